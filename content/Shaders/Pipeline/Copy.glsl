@@ -1,0 +1,1 @@
+vec4 Pixel(vec2 uv) { return texture(_MainTex, uv); }

@@ -1,0 +1,3 @@
+// The standard surface: the material's properties as they are.
+
+void Shade(inout Surface surface) {}

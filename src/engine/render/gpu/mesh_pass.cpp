@@ -1,0 +1,118 @@
+#include "engine/render/gpu/mesh_pass.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "engine/render/gpu/device.h"
+
+namespace gc::gpu {
+namespace {
+
+/// A surface looks for its shadow this many texels above itself, so that it does not shade itself.
+constexpr float kNormalOffsetTexels = 2;
+
+}  // namespace
+
+float MeshPass::FarthestDepth(const Bounds& box) const {
+  return _view.DepthOf(box.Center()) + Dot(box.Extents(), glm::abs(_view.Forward()));
+}
+
+void MeshPass::DrawOpaque(std::span<const MeshDraw> draws) {
+  // Changing program is dear. Within one, near things go first and hide the pixels of walls and floors; the
+  // plain program goes last, as those mostly use it.
+  using Key = std::tuple<bool, std::size_t, bool, float>;
+  std::vector<std::pair<Key, const MeshDraw*>> sorted;
+  for (const MeshDraw& draw : draws) {
+    if (draw.IsTransparent() || !_view.Sees(draw.bounds)) continue;
+    const Shader* shader = draw.material->GetShader().Get();
+    const bool isTextured = draw.material->Standard().mainTexture != nullptr;
+    sorted.push_back({{!shader, shader ? shader->hash : 0, !isTextured, FarthestDepth(draw.bounds)}, &draw});
+  }
+  std::ranges::sort(sorted);
+  for (const auto& [key, draw] : sorted) Draw(*draw);
+}
+
+void MeshPass::Draw(const MeshDraw& draw) {
+  Guarded({}, [&] {
+    const Program& program = UseProgramFor(draw);
+    const Material::StandardValues& values = draw.material->Standard();
+    program.Set("uModel", draw.matrix);
+    program.Set("uNormalMatrix", glm::inverseTranspose(glm::mat3(draw.matrix)));
+    program.Set("uMaterial", std::array{values.color * draw.tint.Rgba(), values.finish, values.emission,
+                                        values.textureMapping});
+    program.Apply(*draw.material);
+
+    const bool blends = _output == Output::Lit && draw.IsTransparent();
+    SetBlending(blends ? Blending::Premultiplied : Blending::Replace);
+    SetDepth(blends ? DepthUse::Test : DepthUse::TestAndWrite);
+    glFrontFace(glm::determinant(glm::mat3(draw.matrix)) < 0 ? GL_CCW : GL_CW);
+    draw.mesh->Bind();
+
+    const bool isDoubleSided = draw.material->IsDoubleSided();
+    (isDoubleSided && !blends ? glDisable : glEnable)(GL_CULL_FACE);
+    if (isDoubleSided && blends) {
+      glCullFace(GL_FRONT);
+      DrawRuns(draw);
+      glCullFace(GL_BACK);
+    }
+    DrawRuns(draw);
+  });
+}
+
+const Program& MeshPass::UseProgramFor(const MeshDraw& draw) {
+  const bool isLit = _output == Output::Lit;
+  const Shader* shader = draw.material->GetShader().Get();
+  if (shader && !isLit && !shader->discards) shader = nullptr;
+
+  const Material::StandardValues& values = draw.material->Standard();
+  const Variant variant{.mainTexture = values.mainTexture && (isLit || shader),
+                        .emissionMap = values.emissionMap && isLit,
+                        .transparent = draw.IsTransparent(),
+                        .depthOnly = _output == Output::Depth,
+                        .positions = _output == Output::Positions};
+  Programs& programs = Device::Get().programs;
+  const Program& program = programs.Use("Mesh", shader ? shader : &programs.Text("Plain"), variant);
+  if (std::ranges::count(_prepared, &program) == 0) {
+    _prepared.push_back(&program);
+    SetSharedUniforms(program);
+  }
+  return program;
+}
+
+void MeshPass::SetSharedUniforms(const Program& program) const {
+  program.Set("uViewProjection", _view.ViewProjection());
+  program.Set("uTime", static_cast<float>(Clock::Time()));
+  program.Set("uEye", _view.GetLens().orthographic ? Vec4(-_view.Forward(), 0) : Vec4(_view.Position(), 1));
+  if (_output != Output::Lit) return;
+
+  program.Set("uToLight", -Normalized(_lighting.direction));
+  program.Set("uKeyColor", _lighting.key.Rgb());
+  program.Set("uSkyColor", _lighting.sky.Rgb());
+  program.Set("uFloorColor", _lighting.floor.Rgb());
+  program.Set("uFill", _lighting.fill);
+  program.Set("uToShadow", _shadows.toShadow);
+  program.Set("uShadow", Vec4(_shadows.shareOfMap, _shadows.texelSize * kNormalOffsetTexels,
+                              _shadows.texture != 0 ? _lighting.shadowStrength : 0));
+  BindTexture(kShadowUnit, _shadows.texture);
+}
+
+void MeshPass::DrawRuns(const MeshDraw& draw) {
+  _runs.clear();
+  for (const Mesh::Run& run : draw.mesh->RunsOf(draw.section)) {
+    const Bounds bounds = run.bounds.Transformed(draw.matrix);
+    if (_view.Sees(bounds)) _runs.emplace_back(FarthestDepth(bounds), &run);
+  }
+  if (!draw.IsTransparent()) std::ranges::sort(_runs);
+
+  Render::Stats& stats = Device::Get().stats;
+  ++stats.draws;
+  for (const auto& [depth, run] : _runs) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run->indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(run->firstIndex * sizeof(std::uint32_t)));
+    (_output == Output::Lit ? stats.triangles : stats.shadowTriangles) +=
+        static_cast<int>(run->indexCount / 3);
+  }
+}
+
+}  // namespace gc::gpu

@@ -1,0 +1,163 @@
+#include "engine/render/gpu/shadow_map.h"
+
+#include <GLES3/gl3.h>
+#include <SDL_video.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/gpu/device.h"
+
+namespace gc::gpu {
+namespace {
+
+constexpr int kSide = 1024;
+/// The region gets this many texels, whatever its shape.
+constexpr float kTexels = 640 * 640;
+constexpr int kBlurReach = 4;
+/// How far towards the light casters are looked for, in depths of the region.
+constexpr float kCasterReach = 30;
+
+// In pictures.
+constexpr int kStillBeforeKept = 4;
+constexpr int kBetweenAdditions = 45;
+constexpr int kRestlessPenalty = 600;
+
+/// Fainter things cast no shadow; other transparent things cast a light one.
+constexpr float kFaintestCaster = 0.1f;
+
+bool Casts(const MeshDraw& draw) {
+  return draw.castsShadow && draw.material->Standard().color.a * draw.tint.a >= kFaintestCaster;
+}
+
+/// Its shadow may change with the material's values, though nothing moves.
+bool IsCut(const MeshDraw& draw) {
+  return draw.material->GetShader() && draw.material->GetShader()->discards;
+}
+
+}  // namespace
+
+ShadowMap::ShadowMap()
+    : _isSupported(SDL_GL_ExtensionSupported("GL_EXT_color_buffer_float") &&
+                   SDL_GL_ExtensionSupported("GL_OES_texture_float_linear")) {}
+
+ShadowLookup ShadowMap::Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection) {
+  if (!_isSupported) return {};
+
+  const bool keptIsStale = Track(draws);
+  const bool regionChanged = _region.Update(draws, view, lightDirection, keptIsStale);
+  if (_region.IsEmpty()) return {};
+
+  for (Target* target : {&_kept, &_depth, &_halfBlurred, &_moments}) target->Prepare(IVec2(kSide));
+  BindTexture(kShadowUnit, 0);
+  if (regionChanged) Aim();
+  if (regionChanged || keptIsStale) DrawKept(draws);
+  const PixelBox changed = DrawMoving(draws, regionChanged || keptIsStale);
+  if (!changed.IsEmpty()) Blur(changed);
+  return _lookup;
+}
+
+bool ShadowMap::Track(std::span<const MeshDraw> draws) {
+  bool isStale = false;
+  bool hasNewcomer = false;
+  int keptCount = 0;
+  for (const MeshDraw& draw : draws) {
+    if (!Casts(draw)) continue;
+
+    Caster& caster = _casters[draw.Key()];
+    caster.isPresent = true;
+    const std::uint64_t signature = draw.Signature();
+    if (std::exchange(caster.signature, signature) == signature && !IsCut(draw)) {
+      caster.stillFor = std::min(caster.stillFor + 1, kStillBeforeKept);
+    } else {
+      isStale |= caster.isKept;
+      caster.stillFor = caster.isKept ? -kRestlessPenalty : std::min(caster.stillFor, 0);
+    }
+    keptCount += caster.isKept;
+    hasNewcomer |= !caster.isKept && caster.stillFor == kStillBeforeKept;
+  }
+
+  for (auto entry = _casters.begin(); entry != _casters.end();) {
+    const bool isGone = !std::exchange(entry->second.isPresent, false);
+    isStale |= isGone && entry->second.isKept;
+    entry = isGone ? _casters.erase(entry) : std::next(entry);
+  }
+
+  // While most things are not kept, as when a level has just come, drawing them once more costs little.
+  const bool isYoung = keptCount * 2 < std::ssize(_casters);
+  _picturesSinceKept = std::min(_picturesSinceKept + 1, kBetweenAdditions);
+  return isStale || keptCount == 0 || (hasNewcomer && (isYoung || _picturesSinceKept == kBetweenAdditions));
+}
+
+void ShadowMap::Aim() {
+  const Vec3 size = _region.Box().Size();
+  const float texel = std::max(std::sqrt(size.x * size.y / kTexels), std::max(size.x, size.y) / kSide);
+  _used.max = glm::min(IVec2(glm::ceil(Vec2(size) / texel)), kSide);
+
+  const Vec3 nearMiddle(Vec2(_region.Box().Center()), _region.Box().min.z);
+  const Lens lens{.orthographic = true,
+                  .orthographicSize = size.y / 2,
+                  .nearClip = -size.z * kCasterReach,
+                  .farClip = size.z};
+  _lightView.emplace(_region.Rotation() * nearMiddle, _region.Rotation(), lens, size.x / size.y);
+
+  const Mat4 toUnitBox = glm::translate(glm::scale(Mat4(), 1.f / size), -_region.Box().min);
+  _lookup = {_moments.ColorTexture(), toUnitBox * glm::mat4_cast(Inverse(_region.Rotation())),
+             Vec2(_used.max) / static_cast<float>(kSide), texel};
+}
+
+void ShadowMap::DrawKept(std::span<const MeshDraw> draws) {
+  _picturesSinceKept = 0;
+  Viewport{_kept.Whole().framebuffer, _used}.Bind();
+  Clear(kClear);
+  MeshPass pass(*_lightView, MeshPass::Output::Depth);
+  for (const MeshDraw& draw : draws) {
+    if (!Casts(draw)) continue;
+    Caster& caster = _casters[draw.Key()];
+    caster.isKept = caster.stillFor == kStillBeforeKept;
+    if (caster.isKept && _lightView->Sees(draw.bounds)) pass.Draw(draw);
+  }
+}
+
+PixelBox ShadowMap::DrawMoving(std::span<const MeshDraw> draws, bool everything) {
+  const Mat4 toTexels = glm::scale(Mat4(), Vec3(_used.max, 1)) * _lookup.toShadow;
+  std::vector<const MeshDraw*> moving;
+  std::uint64_t signature = 0;
+  Bounds bounds;
+  for (const MeshDraw& draw : draws) {
+    if (!Casts(draw) || _casters[draw.Key()].isKept || !_lightView->Sees(draw.bounds)) continue;
+    moving.push_back(&draw);
+    signature += IsCut(draw) ? _movingSignature + 1 : draw.Signature();
+    bounds.Include(draw.mesh->BoundsOf(draw.section).Transformed(toTexels * draw.matrix));
+  }
+  if (std::exchange(_movingSignature, signature) == signature && !everything) return {};
+
+  // Where a shadow was has changed as much as where it is.
+  Bounds changed = std::exchange(_movingBounds, bounds);
+  changed.Include(bounds);
+  const auto texelAt = [this](Vec3 point) { return IVec2(glm::clamp(Vec2(point), Vec2(), Vec2(_used.max))); };
+  constexpr float kSpread = kBlurReach + 1;
+  const PixelBox box =
+      everything ? _used : PixelBox{texelAt(changed.min - kSpread), texelAt(changed.max + kSpread)};
+
+  Viewport{_depth.Whole().framebuffer, _used}.Bind();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _kept.Whole().framebuffer);
+  glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x, box.max.y,
+                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  MeshPass pass(*_lightView, MeshPass::Output::Depth);
+  for (const MeshDraw* draw : moving) pass.Draw(*draw);
+  return box;
+}
+
+void ShadowMap::Blur(PixelBox box) {
+  Programs& programs = Device::Get().programs;
+  programs.UsePass("ShadowBlur", {.fromDepth = true})
+      .Set("uDepthRange", Vec2(kCasterReach + 1, -kCasterReach));
+  BindTexture(kMainUnit, _depth.DepthTexture());
+  DrawPass(_halfBlurred.Whole(), Blending::Replace, box);
+
+  programs.UsePass("ShadowBlur");
+  BindTexture(kMainUnit, _halfBlurred.ColorTexture());
+  DrawPass(_moments.Whole(), Blending::Replace, box);
+}
+
+}  // namespace gc::gpu

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/gpu/mesh_pass.h"
+#include "engine/render/gpu/shadow_region.h"
+
+namespace gc::gpu {
+
+/// The key light's soft shadows. The depth of what stands still is drawn once and kept; only what moves is
+/// drawn over it each frame, and only that part of the map is blurred again.
+class ShadowMap {
+ public:
+  ShadowMap();
+
+  ShadowLookup Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection);
+
+ private:
+  struct Caster {
+    std::uint64_t signature = 0;
+    int stillFor = 0;  ///< In pictures; negative for one that has proved restless.
+    bool isKept = false;
+    bool isPresent = false;
+  };
+
+  /// Follows the casters from the last picture to this, and says whether the kept depth has to be drawn
+  /// again.
+  bool Track(std::span<const MeshDraw> draws);
+  void Aim();
+  void DrawKept(std::span<const MeshDraw> draws);
+  /// Returns the part of the map that has changed.
+  PixelBox DrawMoving(std::span<const MeshDraw> draws, bool everything);
+  void Blur(PixelBox box);
+
+  bool _isSupported;
+  ShadowRegion _region;
+  std::optional<View> _lightView;
+  PixelBox _used;  ///< The part of the textures that the region is mapped to.
+  ShadowLookup _lookup;
+
+  std::unordered_map<std::uint64_t, Caster> _casters;
+  int _picturesSinceKept = 0;
+  std::uint64_t _movingSignature = 0;
+  Bounds _movingBounds;  ///< In texels.
+
+  Target _kept{Target::Colors::None, Target::Depth::Yes};
+  Target _depth{Target::Colors::None, Target::Depth::Yes};
+  Target _halfBlurred{Target::Colors::TwoFloats, Target::Depth::No};
+  Target _moments{Target::Colors::TwoFloats, Target::Depth::No};
+};
+
+}  // namespace gc::gpu

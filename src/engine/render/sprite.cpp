@@ -1,0 +1,90 @@
+#include "engine/render/sprite.h"
+
+#include <cstdlib>
+
+namespace gc {
+
+GC_ASSET(Sprite);
+
+namespace {
+
+/// Rasters are made at two sizes for each doubling, so that a growing sprite needs few.
+constexpr float kStepsPerDoubling = 2;
+constexpr float kFewestPixels = 16;
+constexpr float kMostPixels = 2048;
+
+/// The numbers in an attribute of a start tag; none when it has no such attribute.
+std::vector<float> Numbers(const std::string& tag, const std::string& attribute) {
+  std::vector<float> numbers;
+  const std::size_t at = tag.find(' ' + attribute + '=');
+  if (at == std::string::npos) return numbers;
+
+  const char* text = tag.c_str() + std::min(at + attribute.size() + 3, tag.size());
+  for (char* end = nullptr;; text = end + (*end == ',')) {
+    const float number = std::strtof(text, &end);
+    if (end == text) return numbers;
+    numbers.push_back(number);
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file) {
+  auto sprite = std::make_shared<Sprite>();
+  if (file.extension() == ".svg") {
+    sprite->_svg = Content::ReadText(file);
+    try {
+      sprite->ReadSvgRoot();
+    } catch (const EngineError& error) {
+      Fail("{}: {}", file.native(), error.what());
+    }
+  } else {
+    const auto texture = std::make_shared<Texture>(Image::Load(file));
+    sprite->_size = {texture->Width(), texture->Height()};
+    sprite->_textures[0] = texture;
+  }
+  return sprite;
+}
+
+void Sprite::ReadSvgRoot() {
+  const std::size_t start = _svg.find("<svg");
+  if (start == std::string::npos) Fail("there is no svg element");
+  std::string tag = _svg.substr(start, _svg.find('>', start) - start);
+  std::ranges::replace_if(
+      tag, [](unsigned char c) { return std::isspace(c) != 0; }, ' ');
+
+  const std::vector<float> width = Numbers(tag, "width");
+  const std::vector<float> height = Numbers(tag, "height");
+  const std::vector<float> box = Numbers(tag, "viewBox");
+  if (box.size() == 4) _size = {box[2], box[3]};
+  if (!width.empty() && !height.empty()) _size = {width[0], height[0]};
+  if (!(_size.x > 0 && _size.y > 0)) Fail("the svg element needs a viewBox, or a width and a height");
+
+  if (const std::vector<float> border = Numbers(tag, "data-border"); !border.empty()) {
+    if (border.size() != 1 && border.size() != 4) Fail("data-border is one number or four");
+    _border = border.size() == 1 ? Vec4(border[0]) : Vec4(border[0], border[1], border[2], border[3]);
+  }
+  if (const std::vector<float> pivot = Numbers(tag, "data-pivot"); !pivot.empty()) {
+    if (pivot.size() != 2) Fail("data-pivot is two numbers");
+    _pivot = {pivot[0], pivot[1]};
+  }
+}
+
+const Texture& Sprite::TextureFor(Vec2 pixels) const {
+  if (_svg.empty()) return *_textures.at(0);
+
+  const float longest = std::max(_size.x, _size.y);
+  const float wanted = std::max(std::abs(pixels.x) / _size.x, std::abs(pixels.y) / _size.y) * longest;
+  const float scale = (wanted > kFewestPixels ? std::min(wanted, kMostPixels) : kFewestPixels) / longest;
+  constexpr float kTolerance = 0.1f;
+  const int step = static_cast<int>(std::ceil(std::log2(scale) * kStepsPerDoubling - kTolerance));
+
+  std::shared_ptr<Texture>& texture = _textures[step];
+  if (!texture) {
+    const int width = RoundToInt(_size.x * std::exp2(static_cast<float>(step) / kStepsPerDoubling));
+    texture = std::make_shared<Texture>(Image::FromSvg(_svg, std::max(width, 1)));
+  }
+  return *texture;
+}
+
+}  // namespace gc

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/content/asset.h"
+#include "engine/render/texture.h"
+
+namespace gc {
+
+/// A picture for the canvas or a `SpriteRenderer`: an SVG, rasterised for the size at which it is shown, or a
+/// PNG.
+///
+/// An SVG's root element may say `data-border="left bottom right top"` (or one number for all) and
+/// `data-pivot="x y"`.
+class Sprite {
+ public:
+  static constexpr std::string_view kSuffixes[] = {".svg", ".png"};
+  static std::shared_ptr<Sprite> FromFile(const std::filesystem::path& file);
+
+  /// In the file's own units.
+  Vec2 Size() const { return _size; }
+  /// The margins that keep their size when the sprite is sliced: left, bottom, right, top, in the units of
+  /// `Size`.
+  Vec4 Border() const { return _border; }
+  /// From (0, 0) at the bottom left to (1, 1).
+  Vec2 Pivot() const { return _pivot; }
+
+  /// A texture that is sharp when the whole sprite covers that many pixels. It lasts as long as the sprite.
+  const Texture& TextureFor(Vec2 pixels) const;
+
+ private:
+  void ReadSvgRoot();
+
+  std::string _svg;  ///< Empty for a PNG.
+  Vec2 _size;
+  Vec4 _border;
+  Vec2 _pivot{0.5f};
+  mutable std::map<int, std::shared_ptr<Texture>> _textures;  ///< By step of scale; 0 is the file's own size.
+};
+
+}  // namespace gc
