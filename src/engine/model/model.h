@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/content/asset.h"
+#include "engine/render/mesh_data.h"
+
+namespace gc {
+
+/// A mesh in main memory, made from a recipe of coloured shapes (docs/models.md) or in code.
+class Model {
+ public:
+  static constexpr std::string_view kSuffix = ".model.yaml";
+  static std::shared_ptr<Model> FromNode(const Node& node);
+
+  /// Fails when the recipe is faulty.
+  explicit Model(Node recipe);
+  explicit Model(MeshData mesh) : _mesh(std::move(mesh)) {}
+
+  /// Built on first use, so that a model which only others include costs nothing. The bounds hold the blend
+  /// shapes too.
+  const MeshData& Mesh() const;
+  /// Nothing for a mesh made in code.
+  const Node& Recipe() const { return _recipe; }
+
+ private:
+  Node _recipe;
+  mutable std::optional<MeshData> _mesh;
+};
+
+}  // namespace gc
