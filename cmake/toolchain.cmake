@@ -8,16 +8,17 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# The last three are false alarms of GCC 12 inside the standard library once it is inlined.
+# The last four are false alarms of GCC 12 inside the standard library once it is inlined.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers
-                    -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds)
+                    -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
 if(GC_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
 endif()
 
 # Fused multiply-adds would make a seed play differently from one processor to the next.
 add_compile_options(-ffp-contract=off)
-add_compile_definitions(_GLIBCXX_ASSERTIONS)
+# SDL defines _REENTRANT; every file must, or they could not share a precompiled header.
+add_compile_definitions(_GLIBCXX_ASSERTIONS _REENTRANT)
 
 if(GC_SANITIZE)
   add_compile_options(-Og -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

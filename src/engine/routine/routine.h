@@ -93,7 +93,9 @@ class Routine::promise_type {
   /// The compiler passes the routine's arguments, and a method's object before them.
   template <class First, class... Rest>
   explicit promise_type(First&& first, Rest&&...) {
-    if constexpr (std::is_base_of_v<Tracked, std::remove_cvref_t<First>>) _owner = first.Life();
+    // Twice, because GCC 12 deduces a reference to a reference for a method's object.
+    using Plain = std::remove_cvref_t<std::remove_reference_t<First>>;
+    if constexpr (std::is_base_of_v<Tracked, Plain>) _owner = static_cast<const Tracked&>(first).Life();
   }
 
   Routine get_return_object(std::source_location definition = std::source_location::current()) {

@@ -1,0 +1,38 @@
+#include "engine/core/error.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+
+namespace gc {
+namespace {
+
+Global<int> errorCount;
+
+}  // namespace
+
+std::string TypeName(const std::type_info& type) {
+  const std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+  std::string name = demangled ? demangled.get() : type.name();
+  for (const std::string_view noise : {"gc::", "(anonymous namespace)::"}) {
+    for (auto at = name.find(noise); at != std::string::npos; at = name.find(noise))
+      name.erase(at, noise.size());
+  }
+  return name;
+}
+
+void Errors::Report(const std::exception& error, Lifetime culprit) {
+  ++*errorCount;
+  const Tracked* target = culprit.Target();
+  Log::Write(LogChannel::Exception,
+             target ? fmt::format("{}: {}", target->DebugName(), error.what()) : std::string(error.what()));
+}
+
+int Errors::Count() { return *errorCount; }
+
+}  // namespace gc
