@@ -1,0 +1,78 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/core/error.h"
+#include "engine/render/gl_context.h"
+
+namespace gc {
+namespace {
+
+constexpr float kMaxDesktopShare = 0.92f;  // Leaves room for the title bar.
+constexpr int kMinSide = 100;
+
+/// With no display to connect to, SDL falls back on a driver that shows nothing.
+bool ShowsNothing(std::string_view driver) {
+  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+IVec2 FitToDesktop(IVec2 size) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+  const Vec2 room = Vec2(desktop.w, desktop.h) / Vec2(size);
+  if (room.x >= 1 && room.y >= 1) return size;
+  return Vec2(size) * std::min(room.x, room.y) * kMaxDesktopShare;
+}
+
+SDL_Window* Open(const std::string& title, IVec2 size) {
+  GlContext::RequestAttributes();
+  SDL_Window* window = SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (!window) {
+    Fail(
+        "Cannot open a window with OpenGL ES 3 ({}). Install a graphics driver, such as Mesa's "
+        "libgl1-mesa-dri.",
+        SDL_GetError());
+  }
+  SDL_SetWindowMinimumSize(window, kMinSide, kMinSide);
+  return window;
+}
+
+}  // namespace
+
+Window::Video::Video() {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");  // A drag goes on outside the window.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || ShowsNothing(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Fail("There is no display. Start the game on a desktop, or check DISPLAY and WAYLAND_DISPLAY.");
+  }
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const std::string& title, IVec2 size)
+    : _handle(Open(title, FitToDesktop(size)), &SDL_DestroyWindow),
+      _context(GlContext::ForWindow(Handle())) {}
+
+Window::~Window() = default;
+
+IVec2 Window::Size() const {
+  IVec2 size;
+  SDL_GetWindowSize(Handle(), &size.x, &size.y);
+  return size;
+}
+
+IVec2 Window::DrawableSize() const {
+  IVec2 size;
+  SDL_GL_GetDrawableSize(Handle(), &size.x, &size.y);
+  return size;
+}
+
+}  // namespace gc
