@@ -1,0 +1,44 @@
+#include "app/launch.h"
+
+#include "engine/application.h"
+#include "engine/core/log.h"
+#include "engine/net/curl_transport.h"
+#include "engine/net/http.h"
+#include "engine/render/debug_draw.h"
+#include "engine/scene/template.h"
+#include "engine/storage/settings.h"
+
+namespace gc {
+namespace {
+
+constexpr char kMainScene[] = "Scenes/Main";
+constexpr char kSampleScene[] = "Scenes/Sample";
+
+void SetDebugging(bool isDebugging) {
+  Log::SetVerbose(isDebugging);
+  DebugDraw::SetVisible(isDebugging);
+}
+
+void ChooseLevel(int level) {
+  if (!Asset<TemplateTree>::Exists(fmt::format("Levels/Level_{}", level))) {
+    Fail("There is no level {}. The README lists the levels.", level);
+  }
+  Settings::OverrideInt("DebugLevel", level);
+}
+
+void ConnectTracker(const Configuration::Tracker& tracker) {
+  Http::SetTransport(MakeCurlTransport(tracker.caFile));
+}
+
+}  // namespace
+
+void LaunchGame(Application& application, const LaunchOptions& options) {
+  SetDebugging(options.isDebugging);
+  Settings::Open();
+  if (options.level) ChooseLevel(*options.level);
+  if (options.configuration.tracker) ConnectTracker(*options.configuration.tracker);
+
+  application.Launch(Content::Locate(kMainScene, ".scene.yaml").empty() ? kSampleScene : kMainScene);
+}
+
+}  // namespace gc
