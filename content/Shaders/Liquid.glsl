@@ -20,7 +20,7 @@ void Shade(inout Surface surface) {
   float phase = _Waves.w;
   vec2 ripple = at.xz * _Waves.z * 3.0;
   float height = _Waves.x * 0.1 * (sin(at.x * 5.0 + phase * 3.0) + sin(at.z * 4.0 - phase * 2.3)) +
-                 _Waves.y * 0.1 * (sin(ripple.x + phase * 7.0) + sin(ripple.y * 1.3 - phase * 5.0));
+                 _Waves.y * 0.06 * (sin(ripple.x + phase * 7.0) + sin(ripple.y * 1.3 - phase * 5.0));
   float depth = height - at.y;
   if (depth < 0.0) discard;
 
@@ -31,7 +31,7 @@ void Shade(inout Surface surface) {
     foam = max(foam, Bubbles(vec2(across, at.y) * 11.0, phase) * min(_Waves.y * 8.0, 1.0));
   } else {
     surface.normal = normalize(vec3(_Waves.y * cos(ripple.x + phase * 7.0), 1.0, _Waves.y * cos(ripple.y - phase * 5.0)));
-    surface.color = mix(surface.color, vec3(1.0), 0.25);
+    surface.color = mix(surface.color, vec3(1.0), 0.1);
   }
   surface.color = mix(surface.color, vec3(1.0), 0.75 * foam);
   surface.alpha = mix(surface.alpha, 0.9, foam);

@@ -12,10 +12,10 @@ float Crease(ivec2 at, vec2 offset, float here, float reach) {
   ivec2 along = clamp(ivec2(offset * uRadius), -room, room);
   float a = texelFetch(_MainTex, at + along, 0).r;
   float b = texelFetch(_MainTex, at - along, 0).r;
-  float sunk = (here - Distance(0.5 * (a + b))) / (reach * length(offset));
+  float sunk = (here - Distance(0.5 * (a + b))) / (reach * (0.3 + 0.7 * length(offset)));
   // What stands far in front does not touch this surface, and must not leave a halo on it.
   float gap = (here - Distance(min(a, b))) / reach;
-  return clamp(sunk * 1.6 - 0.08, 0.0, 1.0) * smoothstep(4.0, 1.5, gap);
+  return clamp(sunk * 2.0 - 0.2, 0.0, 1.0) * smoothstep(2.8, 1.2, gap);
 }
 
 vec4 Pixel(vec2 uv) {

@@ -1,39 +1,44 @@
-// Smooths edges by blurring along them. For the WORLD it also lays on the contact shading; there
-// alpha is 0 under text, sprites and particles, which are smooth already and are left alone.
+// Smooths edges by blurring along them. For the WORLD it also lays on the contact shading; there alpha is 0 under
+// text, sprites and particles, which are smooth already and are left alone.
 
 uniform vec2 uTexel;
 uniform sampler2D uCreases;
 uniform float uCreaseStrength;
 
-vec4 Tap(vec2 uv) { return textureLod(_MainTex, uv, 0.0); }
+float Brightest(vec3 color) { return max(color.r, max(color.g, color.b)); }
 
 vec4 Pixel(vec2 uv) {
-  vec4 here = Tap(uv);
-  vec4 sw = Tap(uv + uTexel * vec2(-0.5, -0.5));
-  vec4 se = Tap(uv + uTexel * vec2(0.5, -0.5));
-  vec4 nw = Tap(uv + uTexel * vec2(-0.5, 0.5));
-  vec4 ne = Tap(uv + uTexel * vec2(0.5, 0.5));
+  ivec2 at = ivec2(uv / uTexel);
+  ivec2 low = max(at - 1, 0);
+  ivec2 high = min(at + 1, textureSize(_MainTex, 0) - 1);
+  vec4 here = texelFetch(_MainTex, at, 0);
+  vec4 sw = texelFetch(_MainTex, low, 0);
+  vec4 se = texelFetch(_MainTex, ivec2(high.x, low.y), 0);
+  vec4 nw = texelFetch(_MainTex, ivec2(low.x, high.y), 0);
+  vec4 ne = texelFetch(_MainTex, high, 0);
 
   // The edge is found in the channel that changes most, so that equally bright colours count too.
-  vec4 dx = se + ne - sw - nw;
-  vec4 dy = nw + ne - sw - se;
-  vec4 change = dx * dx + dy * dy;
-  float most = max(max(change.r, change.g), change.b);
+  vec3 dx = (se + ne - sw - nw).rgb;
+  vec3 dy = (nw + ne - sw - se).rgb;
+  vec3 change = dx * dx + dy * dy;
+  float most = Brightest(change);
   vec2 along = most == change.g ? vec2(-dy.g, dx.g) : most == change.r ? vec2(-dy.r, dx.r) : vec2(-dy.b, dx.b);
-  along /= max(sqrt(most), 1e-4);
-  float reach = clamp(0.45 / max(min(abs(along.x), abs(along.y)), 0.01), 0.6, 2.5);
-  vec2 stride = along * uTexel * reach;
-  vec4 smoothed = 0.3 * (Tap(uv + stride) + Tap(uv - stride)) + 0.2 * here + 0.05 * (sw + se + nw + ne);
+  along *= inversesqrt(max(most, 1e-8));
+
+  // The nearer an edge runs to a row or a column, the longer its steps are.
+  vec2 stride = along * uTexel * mix(2.4, 0.75, min(3.0 * min(abs(along.x), abs(along.y)), 1.0));
+  vec4 smoothed = 0.3 * (textureLod(_MainTex, uv + stride, 0.0) + textureLod(_MainTex, uv - stride, 0.0)) +
+                  0.32 * here + 0.02 * (sw + se + nw + ne);
 
   // Having stepped past the end of the edge, the taps are unlike anything near this pixel.
   smoothed = clamp(smoothed, min(here, min(min(sw, se), min(nw, ne))), max(here, max(max(sw, se), max(nw, ne))));
-  float edge = smoothstep(0.0005, 0.004, most);
 #ifdef WORLD
-  float bare = min(min(sw.a, se.a), min(nw.a, ne.a));
-  vec3 color = mix(here.rgb, smoothed.rgb, edge * smoothstep(0.6, 1.0, bare));
+  float bare = min(here.a, min(min(sw.a, se.a), min(nw.a, ne.a)));
+  vec3 color = mix(here.rgb, smoothed.rgb, clamp(bare * 2.5 - 1.5, 0.0, 1.0));
   float crease = textureLod(uCreases, uv, 0.0).r * uCreaseStrength * here.a;
-  return vec4(color * mix(vec3(1.0), color * vec3(0.55, 0.52, 0.6), crease), 1.0);
+  vec3 hue = color + (1.0 - Brightest(color));
+  return vec4(color * mix(vec3(1.0), hue * vec3(0.66, 0.6, 0.68), crease), 1.0);
 #else
-  return mix(here, smoothed, edge);
+  return smoothed;
 #endif
 }

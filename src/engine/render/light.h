@@ -7,11 +7,11 @@ namespace gc {
 /// All the light that falls on the world. On a sunlit table top the defaults add up to white, so that colours
 /// show there as they were written.
 struct Lighting {
-  Vec3 direction{0.42f, -0.76f, 0.5f};  ///< Where the key light shines to.
-  Color key{0.42f, 0.36f, 0.25f};
-  Color sky{0.63f, 0.67f, 0.75f};   ///< On what faces up.
-  Color floor{0.56f, 0.5f, 0.48f};  ///< On what faces down.
-  float fill = 0.15f;               ///< White, on what faces the camera.
+  Vec3 direction{0.44f, -0.72f, 0.54f};  ///< Where the key light shines to.
+  Color key{0.33f, 0.28f, 0.16f};
+  Color sky{0.72f, 0.74f, 0.82f};   ///< On what faces up.
+  Color floor{0.63f, 0.58f, 0.6f};  ///< On what faces down.
+  float fill = 0.13f;               ///< White, on what faces the camera.
   float shadowStrength = 1;         ///< The share of the key light that a shadow takes.
   float contactShadowStrength = 1;  ///< The shade in creases, and round what stands on a surface.
 };

@@ -12,6 +12,18 @@ namespace {
 /// A surface looks for its shadow this many texels above itself, so that it does not shade itself.
 constexpr float kNormalOffsetTexels = 2;
 
+/// A broader highlight than this is smooth enough when it is worked out at the vertices.
+constexpr float kGlossiestPerVertex = 0.6f;
+
+bool IsLitPerVertex(const MeshDraw& draw) {
+  const Material& material = *draw.material;
+  const Material::StandardValues& values = material.Standard();
+  const float metallic = values.finish.x;
+  const float glossiness = values.finish.y;
+  return metallic == 0 && glossiness <= kGlossiestPerVertex && Vec3(values.emission) == Vec3() &&
+         !material.GetShader() && !material.IsDoubleSided() && !draw.IsTransparent();
+}
+
 }  // namespace
 
 float MeshPass::FarthestDepth(const Bounds& box) const {
@@ -27,7 +39,7 @@ void MeshPass::DrawOpaque(std::span<const MeshDraw> draws) {
     if (draw.IsTransparent() || !_view.Sees(draw.bounds)) continue;
     const Shader* shader = draw.material->GetShader().Get();
     const bool isTextured = draw.material->Standard().mainTexture != nullptr;
-    sorted.push_back({{!shader, shader ? shader->hash : 0, !isTextured, FarthestDepth(draw.bounds)}, &draw});
+    sorted.push_back({{IsLitPerVertex(draw), shader ? shader->hash : 0, !isTextured, FarthestDepth(draw.bounds)}, &draw});
   }
   std::ranges::sort(sorted);
   for (const auto& [key, draw] : sorted) Draw(*draw);
@@ -69,6 +81,7 @@ const Program& MeshPass::UseProgramFor(const MeshDraw& draw) {
   const Variant variant{.mainTexture = values.mainTexture && (isLit || shader),
                         .emissionMap = values.emissionMap && isLit,
                         .transparent = draw.IsTransparent(),
+.perVertex = isLit && IsLitPerVertex(draw),
                         .depthOnly = _output == Output::Depth,
                         .positions = _output == Output::Positions};
   Programs& programs = Device::Get().programs;

@@ -18,6 +18,7 @@ struct Variant {
   bool mainTexture = false;
   bool emissionMap = false;
   bool transparent = false;
+  bool perVertex = false;
   bool distanceField = false;
   bool depthOnly = false;
   bool positions = false;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kSide = 1024;
 /// The region gets this many texels, whatever its shape.
-constexpr float kTexels = 640 * 640;
+constexpr float kTexels = 520 * 520;
 constexpr int kBlurReach = 4;
 /// How far towards the light casters are looked for, in depths of the region.
 constexpr float kCasterReach = 30;

@@ -37,6 +37,13 @@ void Viewport::Bind() const {
   glDisable(GL_SCISSOR_TEST);
 }
 
+void Viewport::StretchTo(Viewport other) const {
+  other.Bind();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, other.box.min.x, other.box.min.y, other.box.max.x,
+                    other.box.max.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
 void Scissor(PixelBox box) {
   glEnable(GL_SCISSOR_TEST);
   glScissor(box.min.x, box.min.y, std::max(box.Size().x, 0), std::max(box.Size().y, 0));

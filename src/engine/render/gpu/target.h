@@ -21,6 +21,8 @@ struct Viewport {
 
   /// Also ends any scissoring.
   void Bind() const;
+  /// Copies its colours, filtered.
+  void StretchTo(Viewport other) const;
 };
 
 /// Keeps drawing within a box, until the next viewport is bound.

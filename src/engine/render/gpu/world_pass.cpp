@@ -71,12 +71,15 @@ void WorldPass::Draw(const DrawList& list, const View& view, Color background, I
   painter.Flush();
 
   FindCreases(view);
+  const bool isStretched = resolution != output.box.Size();
+  if (isStretched) _resolved.Prepare(resolution);
   const Program& resolve = Device::Get().programs.UsePass("Resolve", {.world = true});
   resolve.Set("uTexel", 1.f / Vec2(resolution));
   resolve.Set("uCreaseStrength", lighting.contactShadowStrength);
   BindTexture(kMainUnit, _scene.ColorTexture());
   BindTexture(kCreasesUnit, _creases.ColorTexture());
-  DrawPass(output, Blending::Replace);
+  DrawPass(isStretched ? _resolved.Whole() : output, Blending::Replace);
+  if (isStretched) _resolved.Whole().StretchTo(output);
 }
 
 void WorldPass::FindCreases(const View& view) {

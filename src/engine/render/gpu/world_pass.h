@@ -23,6 +23,7 @@ class WorldPass {
   Target _scene{Target::Colors::Rgba, Target::Depth::Yes};
   Target _roughCreases{Target::Colors::Grey, Target::Depth::No};
   Target _creases{Target::Colors::Grey, Target::Depth::No};
+  Target _resolved{Target::Colors::Rgba, Target::Depth::No};
   Target _overlay{Target::Colors::Rgba, Target::Depth::Yes};
 };
 
