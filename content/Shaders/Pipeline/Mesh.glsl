@@ -32,6 +32,7 @@ flat VARYING vec3 vEmission;
 #endif
 
 uniform vec4 uEye;  // A point; for an orthographic camera a direction, with w = 0.
+uniform vec3 uForward;
 uniform vec3 uToLight;
 uniform vec3 uKeyColor;
 uniform vec3 uSkyColor;
@@ -43,15 +44,21 @@ float Brightest(vec3 color) { return max(color.r, max(color.g, color.b)); }
 
 // Premultiplied. `sunlit` is how much of the key light arrives.
 vec4 Light(Surface s, float sunlit) {
+#ifdef PER_VERTEX
+  // The way to the eye from the corners of a floor says nothing about its middle.
+  vec3 toEye = -uForward;
+#else
   vec3 toEye = normalize(uEye.xyz - s.position * uEye.w);
+#endif
   float facing = clamp(dot(s.normal, toEye), 0.0, 1.0);
   float rim = (1.0 - facing) * (1.0 - facing);
   float key = clamp(dot(s.normal, uToLight) * 0.95 + 0.05, 0.0, 1.0) * sunlit;
-  vec3 light = mix(uFloorColor, uSkyColor, s.normal.y * 0.5 + 0.5) + uFill * facing + uKeyColor * key;
+  vec3 light = mix(uFloorColor, uSkyColor, s.normal.y * 0.5 + 0.5) + uKeyColor * key +
+               uFill * max(-dot(s.normal, uForward), 0.0);
 
   // Shade deepens a colour towards its own hue rather than towards grey.
   vec3 hue = s.color * (1.0 / max(Brightest(s.color), 0.01));
-  vec3 color = s.color * light * mix(hue, vec3(1.0), clamp(light.g * 1.6 - 0.55, 0.4, 1.0));
+  vec3 color = s.color * light * mix(hue, vec3(1.0), clamp(light.g * 2.4 - 1.35, 0.35, 1.0));
 
 #ifndef PER_VERTEX
   // Metal mirrors a studio: a bright sky, a dark floor, and bands of light round the walls.

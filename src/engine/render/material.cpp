@@ -61,7 +61,8 @@ struct Recipe {
 };
 
 Vec4 ReadProperty(const Node& node) {
-  if (node.IsLiteral()) return {ReadAs<float>(node), 0, 0, 0};
+  const bool isNumber = node.IsScalar() && node.Scalar().find_first_of("0123456789-+.") == 0;
+  if (isNumber) return {ReadAs<float>(node), 0, 0, 0};
   return node.IsList() && node.Items().size() == 4 ? ReadAs<Vec4>(node) : ReadAs<Color>(node).Rgba();
 }
 

@@ -32,14 +32,15 @@ float MeshPass::FarthestDepth(const Bounds& box) const {
 
 void MeshPass::DrawOpaque(std::span<const MeshDraw> draws) {
   // Changing program is dear. Within one, near things go first and hide the pixels of walls and floors; the
-  // plain program goes last, as those mostly use it.
+  // program that those mostly use goes last.
   using Key = std::tuple<bool, std::size_t, bool, float>;
   std::vector<std::pair<Key, const MeshDraw*>> sorted;
   for (const MeshDraw& draw : draws) {
     if (draw.IsTransparent() || !_view.Sees(draw.bounds)) continue;
     const Shader* shader = draw.material->GetShader().Get();
     const bool isTextured = draw.material->Standard().mainTexture != nullptr;
-    sorted.push_back({{IsLitPerVertex(draw), shader ? shader->hash : 0, !isTextured, FarthestDepth(draw.bounds)}, &draw});
+    sorted.push_back(
+        {{IsLitPerVertex(draw), shader ? shader->hash : 0, !isTextured, FarthestDepth(draw.bounds)}, &draw});
   }
   std::ranges::sort(sorted);
   for (const auto& [key, draw] : sorted) Draw(*draw);
@@ -81,7 +82,7 @@ const Program& MeshPass::UseProgramFor(const MeshDraw& draw) {
   const Variant variant{.mainTexture = values.mainTexture && (isLit || shader),
                         .emissionMap = values.emissionMap && isLit,
                         .transparent = draw.IsTransparent(),
-.perVertex = isLit && IsLitPerVertex(draw),
+                        .perVertex = isLit && IsLitPerVertex(draw),
                         .depthOnly = _output == Output::Depth,
                         .positions = _output == Output::Positions};
   Programs& programs = Device::Get().programs;
@@ -99,6 +100,7 @@ void MeshPass::SetSharedUniforms(const Program& program) const {
   program.Set("uEye", _view.GetLens().orthographic ? Vec4(-_view.Forward(), 0) : Vec4(_view.Position(), 1));
   if (_output != Output::Lit) return;
 
+  program.Set("uForward", _view.Forward());
   program.Set("uToLight", -Normalized(_lighting.direction));
   program.Set("uKeyColor", _lighting.key.Rgb());
   program.Set("uSkyColor", _lighting.sky.Rgb());

@@ -21,7 +21,8 @@ constexpr std::pair<bool Variant::*, std::string_view> kMacros[] = {
     {&Variant::mainTexture, "MAIN_TEXTURE"}, {&Variant::emissionMap, "EMISSION_MAP"},
     {&Variant::transparent, "TRANSPARENT"},  {&Variant::distanceField, "DISTANCE_FIELD"},
     {&Variant::depthOnly, "DEPTH_ONLY"},     {&Variant::positions, "POSITIONS"},
-    {&Variant::fromDepth, "FROM_DEPTH"},     {&Variant::world, "WORLD"}, {&Variant::perVertex, "PER_VERTEX"}};
+    {&Variant::fromDepth, "FROM_DEPTH"},     {&Variant::world, "WORLD"},
+    {&Variant::perVertex, "PER_VERTEX"}};
 
 constexpr std::pair<std::string_view, int> kFixedUnits[] = {{"_MainTex", kMainUnit},
                                                             {"_EmissionMap", kEmissionUnit},

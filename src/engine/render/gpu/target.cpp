@@ -40,8 +40,8 @@ void Viewport::Bind() const {
 void Viewport::StretchTo(Viewport other) const {
   other.Bind();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, other.box.min.x, other.box.min.y, other.box.max.x,
-                    other.box.max.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, other.box.min.x, other.box.min.y,
+                    other.box.max.x, other.box.max.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
 void Scissor(PixelBox box) {
