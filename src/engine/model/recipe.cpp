@@ -199,6 +199,7 @@ void ReadBody(const Node& node, RecipeFields& fields, const Palette& palette, Pa
 
 void ReadFields(const Node& node, const Palette& outerPalette, Part& part) {
   RecipeFields fields(node);
+  fields.Find("definitions");  // Holds anchors, which are read where they are used.
   const Palette palette = ReadPalette(fields, outerPalette);
   ReadBody(node, fields, palette, part);
   ReadForm(fields, part.form);
