@@ -27,7 +27,7 @@ constexpr Source SourceOf(Typeface typeface) {
     return {"/usr/share/fonts/opentype/league-spartan/LeagueSpartan-ExtraBold.otf", "fonts-league-spartan",
             0};
   }
-  return {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "fonts-quicksand", 0.02f};
+  return {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "fonts-quicksand", 0.013f};
 }
 
 float ToEms(FT_Pos sixtyFourths) { return static_cast<float>(sixtyFourths) / 64 / kEmPixels; }

@@ -5,7 +5,7 @@
 namespace gc {
 namespace {
 
-constexpr float kBoldWeight = 0.018f;
+constexpr float kBoldWeight = 0.014f;
 constexpr float kItalicSlant = 0.2f;
 constexpr float kSmallestScale = 0.05f;
 constexpr int kFitRounds = 8;
