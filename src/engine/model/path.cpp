@@ -143,6 +143,8 @@ int BestEar(std::span<const Vec2> polygon, const std::vector<int>& ring) {
   for (size_t tip = 0; tip < ring.size(); ++tip) {
     const std::array<int, 3> corners = TriangleAt(ring, tip);
     const Vec2 a = polygon[corners[0]], b = polygon[corners[1]], c = polygon[corners[2]];
+    if (a == b) return static_cast<int>(tip);
+
     const float cut = glm::distance(a, c);
     if (cut >= shortest || Cross(b - a, c - b) <= 0) continue;
 
@@ -160,6 +162,25 @@ int BestEar(std::span<const Vec2> polygon, const std::vector<int>& ring) {
   return best;
 }
 
+Vec2 SideOf(std::span<const Vec2> polygon, size_t side) {
+  return polygon[(side + 1) % polygon.size()] - polygon[side];
+}
+
+/// Where two sides meet when both have moved inward.
+Vec2 Mitre(std::span<const Vec2> polygon, size_t before, size_t after, float distance) {
+  constexpr float kParallel = 0.02f;
+  constexpr float kLongestMitre = 4;  // In distances.
+  const Vec2 in = Direction(SideOf(polygon, before));
+  const Vec2 out = Direction(SideOf(polygon, after));
+  const Vec2 end = polygon[(before + 1) % polygon.size()] + Vec2(-in.y, in.x) * distance;
+  const Vec2 start = polygon[after] + Vec2(-out.y, out.x) * distance;
+  const Vec2 middle = (end + start) / 2.0f;
+  if (std::abs(Cross(in, out)) < kParallel) return middle;
+
+  const Vec2 reach = end + in * (Cross(start - end, out) / Cross(in, out)) - middle;
+  return middle + Direction(reach) * std::min(glm::length(reach), kLongestMitre * distance);
+}
+
 }  // namespace
 
 std::vector<PathSample> Trace(const Path& path, const Tessellation& tessellation) {
@@ -174,6 +195,33 @@ float SignedArea(const Path& path) {
     previous = Vec2(knot.position);
   }
   return doubled / 2;
+}
+
+std::vector<Vec2> Inset(std::span<const Vec2> polygon, float distance) {
+  std::vector<Vec2> inset(polygon.begin(), polygon.end());
+  if (distance == 0) return inset;
+
+  std::vector<size_t> sides(polygon.size());
+  std::iota(sides.begin(), sides.end(), 0);
+  // How much of a side is left; negative once it has turned round.
+  const auto remainder = [&](size_t side) {
+    return glm::dot(SideOf(inset, side), SideOf(polygon, side)) /
+           glm::dot(SideOf(polygon, side), SideOf(polygon, side));
+  };
+  while (true) {
+    size_t before = sides.back();
+    for (size_t after : sides) {
+      const Vec2 mitre = Mitre(polygon, before, after, distance);
+      while (before != after) {
+        before = (before + 1) % polygon.size();
+        inset[before] = mitre;
+      }
+    }
+    const auto shortest = std::ranges::min_element(sides, {}, remainder);
+    if (sides.size() <= 3 || !(remainder(*shortest) < 0)) return inset;
+
+    sides.erase(shortest);
+  }
 }
 
 std::vector<std::array<int, 3>> Triangulate(std::span<const Vec2> polygon, Choices& choices) {

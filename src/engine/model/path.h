@@ -37,6 +37,10 @@ std::vector<PathSample> Trace(const Path& path, const Tessellation& tessellation
 /// Positive when the knots run from x towards y.
 float SignedArea(const Path& path);
 
+/// The corners of a polygon that runs from x towards y, after each side has moved inward. Corners fall
+/// together where a side shrinks to nothing.
+std::vector<Vec2> Inset(std::span<const Vec2> polygon, float distance);
+
 /// Triangles that fill a polygon, which may be concave and runs from x towards y, as they do.
 std::vector<std::array<int, 3>> Triangulate(std::span<const Vec2> polygon, Choices& choices);
 

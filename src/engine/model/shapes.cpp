@@ -187,18 +187,14 @@ Surface Box(const Shape& shape, const Tessellation& tessellation) {
   return surface;
 }
 
-/// For each sample of an outline, the step that moves both its sides inward by one unit.
-std::vector<Vec2> InwardSteps(const Samples& outline) {
-  constexpr float kLongestMitre = 2.5f;
-  const std::vector<Vec2> polygon = PolygonOf(outline);
-  const size_t count = polygon.size();
+/// For each sample of an outline, the step to its place on the outline that lies `distance` further in.
+std::vector<Vec2> InwardSteps(const Samples& outline, float distance) {
+  const std::vector<Vec2> inset = Inset(PolygonOf(outline), distance);
   std::vector<Vec2> steps;
-  size_t corner = count - 1;
+  size_t corner = inset.size() - 1;
   for (const PathSample& sample : outline) {
-    if (!sample.repeats || &sample == &outline.back()) corner = (corner + 1) % count;
-    const Vec2 in = Direction(polygon[corner] - polygon[(corner + count - 1) % count]);
-    const Vec2 along = Direction(in + Direction(polygon[(corner + 1) % count] - polygon[corner]));
-    steps.push_back(Vec2(-along.y, along.x) / std::max(glm::dot(along, in), 1 / kLongestMitre));
+    if (!sample.repeats || &sample == &outline.back()) corner = (corner + 1) % inset.size();
+    steps.push_back(inset[corner] - Vec2(sample.position));
   }
   return steps;
 }
@@ -206,9 +202,9 @@ std::vector<Vec2> InwardSteps(const Samples& outline) {
 Surface Extrude(const Shape& shape, const Tessellation& tessellation) {
   const Samples outline = Trace(
       tessellation.Decide(SignedArea(shape.path) < 0) ? Reversed(shape.path) : shape.path, tessellation);
-  const std::vector<Vec2> inward = InwardSteps(outline);
   const float half = shape.depth / 2;
   const float bevel = std::min(shape.round, half);
+  const std::vector<Vec2> inward = InwardSteps(outline, bevel);
 
   // The edge in section: x is the distance outward from the outline, y the depth.
   Samples edge;
@@ -223,14 +219,15 @@ Surface Extrude(const Shape& shape, const Tessellation& tessellation) {
   Surface surface;
   for (const PathSample& row : edge) {
     for (size_t i = 0; i < outline.size(); ++i) {
-      surface.AddPoint(Vec3(Vec2(outline[i].position) - inward[i] * row.position.x, row.position.y),
+      surface.AddPoint(Vec3(Vec2(outline[i].position) + inward[i] * InverseLerp(0, -bevel, row.position.x),
+                            row.position.y),
                        Vec3(NormalOf(outline[i]) * NormalOf(row).x, NormalOf(row).y));
     }
   }
   surface.Stitch(static_cast<int>(edge.size()), static_cast<int>(outline.size()));
 
   Samples inset = outline;
-  for (size_t i = 0; i < inset.size(); ++i) inset[i].position += Vec3(inward[i] * bevel, 0);
+  for (size_t i = 0; i < inset.size(); ++i) inset[i].position += Vec3(inward[i], 0);
   const Surface lid = Fill(PolygonOf(inset), tessellation.choices);
   for (float side : {-1.0f, 1.0f}) {
     AppendTransformed(surface, lid, glm::scale(glm::translate(Mat4(1), {0, 0, side * half}), {1, 1, side}));

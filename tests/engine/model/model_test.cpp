@@ -78,6 +78,18 @@ TEST_F(ModelTest, SolidsAreClosedAndFaceOutward) {
   }
 }
 
+TEST_F(ModelTest, ABevelWiderThanATipLeavesTheNotchesOpen) {
+  const MeshData star = Build(R"(
+extrude: [[0, 0.2], [0.05, 0.07], [0.19, 0.06], [0.08, -0.03], [0.12, -0.16], [0, -0.09]]
+symmetric: true
+corners: 0.02
+round: 0.02
+depth: 0.06
+detail: 3
+)");
+  EXPECT_EQ(NormalsAgainstTheirFace(star), 0);
+}
+
 TEST_F(ModelTest, PartsAreShapedThenCopiedThenPlaced) {
   const std::tuple<const char*, Vec3, Vec3> cases[] = {
       {"{box: [2, 1, 1], base: true, scale: 2, turn: [0, 90, 0], at: [5, 0, 0]}", {4, 0, -2}, {6, 2, 2}},
@@ -148,6 +160,24 @@ TEST_F(ModelTest, BlendShapesKeepThePointsOfTheRestShape) {
   for (size_t i = 0; i < mesh.vertices.size(); ++i)
     mesh.vertices[i].position += mesh.blendShapes[1].positionOffsets.at(i);
   EXPECT_NEAR(Volume(mesh), 4 * kPi + 0.2f, 0.2f);
+}
+
+TEST_F(ModelTest, BlendShapesMayChangeWhatWouldChangeTheTessellation) {
+  for (const char* yaml : {
+           "{box: 0.1, morph: {A: {box: 3, round: 1}}}",
+           "{cone: [1, 0, 1], morph: {A: {cone: [0, 1, 1], arc: 90, round: 0.1}}}",
+           "{extrude: [[0, 0], [1, 0], [1, 1], [0, 1]], morph: {A: {extrude: [[0, 0], [0, 1], [0.1, 0.1], "
+           "[1, 0]], round: 0.1, depth: 1}}}",
+           "{tube: [[0, 0, 0], [0, 1, 0], [0, 2, 0]], radius: 0.1, smooth: true, morph: {A: {tube: [[0, 0, "
+           "0], [2, 1, 0], [0, 2, 1]]}}}",
+           "{keep: {y: [0, 9]}, flat: true, twist: 60, parts: [{sphere: 1, morph: {A: {at: [0, -5, 0]}}}]}",
+       }) {
+    const MeshData mesh = Build(yaml);
+    EXPECT_THAT(
+        mesh.blendShapes.at(0).positionOffsets,
+        testing::AllOf(testing::SizeIs(mesh.vertices.size()), testing::Each(testing::Truly(IsFinite))))
+        << yaml;
+  }
 }
 
 TEST_F(ModelTest, FaultsNameLineAndField) {
