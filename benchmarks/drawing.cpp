@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/render.h"
 #include "engine/scene/scene.h"
@@ -34,6 +35,23 @@ MeshRenderer:
 )";
 constexpr std::string_view kMover =
     "MeshRenderer: {model: {sphere: 0.08, sides: 20, color: grape, material: glossy}}";
+
+/// Like the game's counters and hints: small pictures, each with another texture than the last.
+class Icons : public ScreenLayer {
+ public:
+  void Paint(Painter& painter) override {
+    constexpr int kCount = 40;
+    constexpr float kSide = 130;
+    for (int i = 0; i < kCount; ++i) {
+      const auto corner = [&](Vec2 uv) { return FlatVertex{{(Vec2(i % 8, i / 8) + uv) * kSide, 0}, uv}; };
+      painter.Quads(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})},
+                    {.texture = &_textures[i % 2]});
+    }
+  }
+
+ private:
+  std::array<Texture, 2> _textures{Texture(64, 64), Texture(64, 64)};
+};
 
 Template<> Parse(std::string_view yaml) {
   return Template<>(Asset<TemplateTree>::FromNode(Node::ParseYaml(yaml, "benchmark")));
@@ -87,6 +105,10 @@ void Run() {
 
   Measure("still", [](float) {});
   Measure("things move", [&](float seconds) { carousel.SetEulerAngles({0, seconds * 90, 0}); });
+  SceneObject& icons = Scene::Create("Icons");
+  icons.Add<Icons>();
+  Measure("under icons", [](float) {});
+  icons.SetActive(false);
   Measure("camera moves", [&](float seconds) { aim(std::sin(seconds * 2)); });
 }
 

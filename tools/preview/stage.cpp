@@ -1,6 +1,7 @@
 #include "stage.h"
 
 #include "engine/application.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -36,20 +37,10 @@ SceneObject& Named(const std::string& name) {
   return *object;
 }
 
-/// The lens of whichever kind of camera the object has.
 Lens LensOf(const SceneObject& object) {
-  Lens lens;
-  const Fields lensFields = Fields::Of(lens);
-  for (const std::unique_ptr<Component>& component : object.Components()) {
-    const Fields fields = Fields::Of(*component);
-    for (const Fields::Field& field : fields.All()) {
-      const auto match = std::ranges::find(lensFields.All(), field.name, &Fields::Field::name);
-      if (match != lensFields.All().end() && *match->codec->type == *field.codec->type) {
-        field.codec->copy(field.value, match->value, {});
-      }
-    }
-  }
-  return lens;
+  if (const Ref<VirtualCamera> camera = object.Get<VirtualCamera>()) return camera->GetLens();
+  if (const Ref<Camera> camera = object.Get<Camera>()) return camera->GetLens();
+  return {};
 }
 
 std::vector<Vec3> Vertices() {

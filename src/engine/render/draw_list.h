@@ -10,7 +10,7 @@ namespace gc {
 
 /// One section of a mesh, somewhere in the world.
 struct MeshDraw {
-  int owner;  ///< The instance id of its component.
+  int owner;  ///< The instance id of its component; negative for merged scenery.
   gpu::Mesh* mesh;
   int section;
   const Material* material;

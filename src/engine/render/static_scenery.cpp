@@ -74,7 +74,7 @@ void StaticScenery::Rebuild(std::span<const MeshDraw> still) {
     };
     if (std::ranges::any_of(_merged, goesWithLeader)) continue;
 
-    MeshDraw group{InstanceId(), nullptr, static_cast<int>(_merged.size()), leader.material, kWhite};
+    MeshDraw group{.section = static_cast<int>(_merged.size()), .material = leader.material};
     group.castsShadow = leader.castsShadow;
     data->sections.push_back({.firstIndex = static_cast<std::uint32_t>(data->indices.size())});
     for (const MeshDraw& draw : still) {
@@ -86,7 +86,11 @@ void StaticScenery::Rebuild(std::span<const MeshDraw> still) {
   }
 
   _mesh = std::make_unique<gpu::Mesh>(std::move(data));
-  for (MeshDraw& group : _merged) group.mesh = _mesh.get();
+  for (MeshDraw& group : _merged) {
+    group.mesh = _mesh.get();
+    // A new owner each time, or the shadows would take the scenery for something that moves.
+    group.owner = -static_cast<int>(_mesh->Version());
+  }
 }
 
 }  // namespace gc

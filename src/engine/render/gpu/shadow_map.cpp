@@ -17,10 +17,11 @@ constexpr int kBlurReach = 4;
 /// How far towards the light casters are looked for, in depths of the region.
 constexpr float kCasterReach = 30;
 
-// In pictures.
-constexpr int kStillBeforeKept = 4;
-constexpr int kBetweenAdditions = 45;
-constexpr int kRestlessPenalty = 600;
+// How many pictures a caster has to stand still for before it is kept.
+constexpr int kWaitWhenNew = 4;
+constexpr int kWaitWhenMoved = 180;
+constexpr int kWaitWhenRestless = 900;
+constexpr int kBetweenAdditions = 120;
 
 /// Fainter things cast no shadow; other transparent things cast a light one.
 constexpr float kFaintestCaster = 0.1f;
@@ -43,49 +44,53 @@ ShadowMap::ShadowMap()
 ShadowLookup ShadowMap::Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection) {
   if (!_isSupported) return {};
 
-  const bool keptIsStale = Track(draws);
-  const bool regionChanged = _region.Update(draws, view, lightDirection, keptIsStale);
+  const Change change = Track(draws);
+  const bool regionChanged = _region.Update(draws, view, lightDirection, change == Change::Scene);
   if (_region.IsEmpty()) return {};
 
   for (Target* target : {&_kept, &_depth, &_halfBlurred, &_moments}) target->Prepare(IVec2(kSide));
   BindTexture(kShadowUnit, 0);
   if (regionChanged) Aim();
-  if (regionChanged || keptIsStale) DrawKept(draws);
-  const PixelBox changed = DrawMoving(draws, regionChanged || keptIsStale);
+  const bool keptIsStale = regionChanged || change != Change::None;
+  if (keptIsStale) DrawKept(draws);
+  const PixelBox changed = DrawMoving(draws, keptIsStale);
   if (!changed.IsEmpty()) Blur(changed);
   return _lookup;
 }
 
-bool ShadowMap::Track(std::span<const MeshDraw> draws) {
-  bool isStale = false;
-  bool hasNewcomer = false;
-  int keptCount = 0;
+ShadowMap::Change ShadowMap::Track(std::span<const MeshDraw> draws) {
+  bool keptMoved = false;
+  std::uint64_t keptIndices = 0;
+  std::uint64_t settledIndices = 0;
   for (const MeshDraw& draw : draws) {
     if (!Casts(draw)) continue;
 
-    Caster& caster = _casters[draw.Key()];
-    caster.isPresent = true;
     const std::uint64_t signature = draw.Signature();
+    Caster& caster = _casters.try_emplace(draw.Key(), Caster{signature, kWaitWhenNew}).first->second;
+    caster.isPresent = true;
     if (std::exchange(caster.signature, signature) == signature && !IsCut(draw)) {
-      caster.stillFor = std::min(caster.stillFor + 1, kStillBeforeKept);
+      caster.wait = std::max(caster.wait - 1, 0);
     } else {
-      isStale |= caster.isKept;
-      caster.stillFor = caster.isKept ? -kRestlessPenalty : std::min(caster.stillFor, 0);
+      keptMoved |= caster.isKept;
+      caster.wait = std::max(caster.wait, caster.isKept ? kWaitWhenRestless : kWaitWhenMoved);
     }
-    keptCount += caster.isKept;
-    hasNewcomer |= !caster.isKept && caster.stillFor == kStillBeforeKept;
+    if (caster.wait == 0) {
+      (caster.isKept ? keptIndices : settledIndices) += draw.mesh->Data().sections[draw.section].indexCount;
+    }
   }
 
+  bool keptIsGone = false;
   for (auto entry = _casters.begin(); entry != _casters.end();) {
     const bool isGone = !std::exchange(entry->second.isPresent, false);
-    isStale |= isGone && entry->second.isKept;
+    keptIsGone |= isGone && entry->second.isKept;
     entry = isGone ? _casters.erase(entry) : std::next(entry);
   }
 
-  // While most things are not kept, as when a level has just come, drawing them once more costs little.
-  const bool isYoung = keptCount * 2 < std::ssize(_casters);
+  // Drawing the kept depth again is a hitch: it is worth it at once for a new level, and now and then for less.
   _picturesSinceKept = std::min(_picturesSinceKept + 1, kBetweenAdditions);
-  return isStale || keptCount == 0 || (hasNewcomer && (isYoung || _picturesSinceKept == kBetweenAdditions));
+  const bool isDue = settledIndices > 0 && _picturesSinceKept == kBetweenAdditions;
+  if (keptIsGone || settledIndices >= keptIndices) return Change::Scene;
+  return keptMoved || isDue ? Change::Kept : Change::None;
 }
 
 void ShadowMap::Aim() {
@@ -113,7 +118,7 @@ void ShadowMap::DrawKept(std::span<const MeshDraw> draws) {
   for (const MeshDraw& draw : draws) {
     if (!Casts(draw)) continue;
     Caster& caster = _casters[draw.Key()];
-    caster.isKept = caster.stillFor == kStillBeforeKept;
+    caster.isKept = caster.wait == 0;
     if (caster.isKept && _lightView->Sees(draw.bounds)) pass.Draw(draw);
   }
 }

@@ -18,14 +18,19 @@ class ShadowMap {
  private:
   struct Caster {
     std::uint64_t signature = 0;
-    int stillFor = 0;  ///< In pictures; negative for one that has proved restless.
+    int wait = 0;  ///< The pictures for which it has yet to stand still before it may be kept.
     bool isKept = false;
     bool isPresent = false;
   };
 
-  /// Follows the casters from the last picture to this, and says whether the kept depth has to be drawn
-  /// again.
-  bool Track(std::span<const MeshDraw> draws);
+  enum class Change {
+    None,
+    Kept,   ///< The kept depth has to be drawn again.
+    Scene,  ///< And the camera may be looking at something else.
+  };
+
+  /// Follows the casters from the last picture to this.
+  Change Track(std::span<const MeshDraw> draws);
   void Aim();
   void DrawKept(std::span<const MeshDraw> draws);
   /// Returns the part of the map that has changed.
