@@ -58,7 +58,8 @@ vec4 Light(Surface s, float sunlit) {
 
   // Shade deepens a colour towards its own hue rather than towards grey.
   vec3 hue = s.color * (1.0 / max(Brightest(s.color), 0.01));
-  vec3 color = s.color * light * mix(hue, vec3(1.0), clamp(light.g * 2.4 - 1.35, 0.35, 1.0));
+  vec3 deep = max(hue * hue, hue - 0.1);
+  vec3 color = s.color * light * mix(deep, vec3(1.0), clamp(light.g * 2.4 - 1.35, 0.35, 1.0));
 
 #ifndef PER_VERTEX
   // Metal mirrors a studio: a bright sky, a dark floor, and bands of light round the walls.
@@ -138,13 +139,15 @@ out vec4 oColor;
 
 void Shade(inout Surface surface);
 
-// Chebyshev's bound on the blurred moments of a warped depth.
+// Chebyshev's bound on the blurred moments of two warps of depth. The first keeps light from leaking between casters;
+// the second keeps shadows whole and soft on a surface that casts none, and so is not in the map itself.
 float Sunlit() {
-  vec2 moments = textureLod(uShadowMap, vInShadowMap.xy * uShadow.xy, 0.0).xy;
-  float depth = exp2(SHADOW_WARP * clamp(vInShadowMap.z, 0.0, 1.0));
-  float variance = max(moments.y - moments.x * moments.x, depth * depth * 0.0002);
-  float behind = max(depth - moments.x, 0.0);
-  float lit = smoothstep(0.05, 0.98, variance / (variance + behind * behind));
+  vec4 moments = textureLod(uShadowMap, vInShadowMap.xy * uShadow.xy, 0.0);
+  vec2 depth = SHADOW_WARP(vInShadowMap.z);
+  vec2 variance = max(moments.zw - moments.xy * moments.xy, depth * depth * vec2(0.0002, 0.004));
+  vec2 behind = max((depth - moments.xy) * vec2(1.0, -1.0), 0.0);
+  vec2 bound = variance / (variance + behind * behind);
+  float lit = smoothstep(0.05, 0.98, min(bound.x, bound.y));
   vec2 fromMiddle = abs(vInShadowMap.xy - 0.5);
   float inside = clamp((0.49 - max(fromMiddle.x, fromMiddle.y)) * 25.0, 0.0, 1.0);
   return mix(1.0, lit, inside * uShadow.w);

@@ -14,7 +14,7 @@ constexpr std::string_view kPreamble = R"(#version 300 es
 precision highp float;
 precision highp int;
 precision highp sampler2D;
-#define SHADOW_WARP 40.0
+#define SHADOW_WARP(depth) exp2(vec2(40.0, -100.0) * (clamp(depth, 0.0, 1.0) - 0.5))
 )";
 
 constexpr std::pair<bool Variant::*, std::string_view> kMacros[] = {

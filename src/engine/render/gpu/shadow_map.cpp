@@ -10,7 +10,7 @@
 namespace gc::gpu {
 namespace {
 
-constexpr int kSide = 1024;
+constexpr int kSide = 768;
 /// The region gets this many texels, whatever its shape.
 constexpr float kTexels = 520 * 520;
 constexpr int kBlurReach = 4;
@@ -86,7 +86,8 @@ ShadowMap::Change ShadowMap::Track(std::span<const MeshDraw> draws) {
     entry = isGone ? _casters.erase(entry) : std::next(entry);
   }
 
-  // Drawing the kept depth again is a hitch: it is worth it at once for a new level, and now and then for less.
+  // Drawing the kept depth again is a hitch: it is worth it at once for a new level, and now and then for
+  // less.
   _picturesSinceKept = std::min(_picturesSinceKept + 1, kBetweenAdditions);
   const bool isDue = settledIndices > 0 && _picturesSinceKept == kBetweenAdditions;
   if (keptIsGone || settledIndices >= keptIndices) return Change::Scene;

@@ -50,8 +50,8 @@ class ShadowMap {
 
   Target _kept{Target::Colors::None, Target::Depth::Yes};
   Target _depth{Target::Colors::None, Target::Depth::Yes};
-  Target _halfBlurred{Target::Colors::TwoFloats, Target::Depth::No};
-  Target _moments{Target::Colors::TwoFloats, Target::Depth::No};
+  Target _halfBlurred{Target::Colors::Floats, Target::Depth::No};
+  Target _moments{Target::Colors::Floats, Target::Depth::No};
 };
 
 }  // namespace gc::gpu

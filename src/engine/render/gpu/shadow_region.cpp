@@ -10,7 +10,7 @@ namespace {
 constexpr IVec2 kProbeSize{24, 40};
 /// What lies this many times as deep as the middle of the picture gets no shadows: it would coarsen all the
 /// others.
-constexpr float kFarthestOverMedian = 2.5f;
+constexpr float kFarthestOverMedian = 3;
 /// Of the region's size, added on each side.
 constexpr float kMargin = 0.12f;
 /// Of the picture's size: how far the view may move before it is probed again.

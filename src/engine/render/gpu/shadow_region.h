@@ -30,7 +30,7 @@ class ShadowRegion {
     Vec3 viewport;
   };
 
-  Target _probe{Target::Colors::FourFloats, Target::Depth::Yes};
+  Target _probe{Target::Colors::Floats, Target::Depth::Yes};
   std::vector<Sample> _samples;
   Mat4 _lastView;
   Mat4 _probedView;

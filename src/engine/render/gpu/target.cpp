@@ -10,8 +10,7 @@ namespace {
 GLenum FormatOf(Target::Colors colors) {
   switch (colors) {
     case Target::Colors::Grey: return GL_R8;
-    case Target::Colors::TwoFloats: return GL_RG32F;
-    case Target::Colors::FourFloats: return GL_RGBA32F;
+    case Target::Colors::Floats: return GL_RGBA32F;
     default: return GL_RGBA8;
   }
 }

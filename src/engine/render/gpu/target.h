@@ -34,7 +34,7 @@ void BindTexture(int unit, unsigned texture);
 /// Textures that can be drawn into.
 class Target {
  public:
-  enum class Colors { None, Rgba, Grey, TwoFloats, FourFloats };
+  enum class Colors { None, Rgba, Grey, Floats };
   enum class Depth { No, Yes };
 
   Target(Colors colors, Depth depth) : _colors(colors), _hasDepth(depth == Depth::Yes) {}
