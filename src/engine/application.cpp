@@ -83,7 +83,9 @@ void Application::Tick(double realSeconds) {
   RunPhase(FramePhase::Effects);
   RunPhase(FramePhase::Layout);
 
+  RunPhase(FramePhase::BeforeDrawing);
   RunPhase(FramePhase::Drawing);
+  RunPhase(FramePhase::AfterDrawing);
   routines.RunEndOfFrame();
   scene.EndFrame();
   RunPhase(FramePhase::End);

@@ -14,10 +14,12 @@ enum class FramePhase {
   Requests,       ///< Finished requests call back.
   Tweens,
   Animation,
-  Cameras,  ///< After the late hooks.
-  Effects,  ///< Particles and liquids.
-  Layout,   ///< Canvases place their elements.
+  Cameras,        ///< After the late hooks.
+  Effects,        ///< Particles and liquids.
+  Layout,         ///< Canvases place their elements.
+  BeforeDrawing,  ///< What is changed here only for show is put back in `AfterDrawing`.
   Drawing,
+  AfterDrawing,
   End,  ///< After this frame's destruction.
 };
 

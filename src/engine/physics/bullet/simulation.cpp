@@ -1,0 +1,103 @@
+#include "engine/physics/bullet/simulation.h"
+
+#include "engine/physics/bullet/shape.h"
+#include "engine/physics/bullet/units.h"
+
+namespace gc {
+namespace {
+
+/// Metres from the origin within which the broad phase tells things apart.
+constexpr float kWorldReach = 1000;
+/// Metres within which two surfaces count as touching.
+constexpr float kTouchGap = 0.002f;
+constexpr int kSolverIterations = 8;
+/// Seconds for which a pile must lie still before it sleeps.
+constexpr float kRestBeforeSleep = 0.4f;
+
+int ColliderId(const btCollisionObject& object, int part) {
+  const std::vector<int>& ids = static_cast<const Solid*>(object.getUserPointer())->GetSettings().colliderIds;
+  return ids.size() == 1 ? ids.front() : ids.at(part);
+}
+
+btRigidBody::btRigidBodyConstructionInfo ConstructionInfo(const Solid::Settings& settings,
+                                                          const Pose& frame) {
+  btCollisionShape& shape = settings.shape->Whole();
+  btRigidBody::btRigidBodyConstructionInfo info(settings.mass, nullptr, &shape);
+  if (settings.mass > 0) shape.calculateLocalInertia(settings.mass, info.m_localInertia);
+  info.m_startWorldTransform = ToBullet(frame * settings.shape->CenterOfMass());
+  // Bullet multiplies the two sides' values.
+  info.m_friction = std::sqrt(settings.friction);
+  info.m_restitution = 1;
+  return info;
+}
+
+}  // namespace
+
+Simulation::Simulation()
+    : _broadphase(ToUnits(Vec3(-kWorldReach)), ToUnits(Vec3(kWorldReach)), kCapacity, nullptr, true) {
+  gDeactivationTime = kRestBeforeSleep;
+  _world.setGravity(ToUnits(Physics::kGravity));
+  _world.setForceUpdateAllAabbs(false);
+  _world.getSolverInfo().m_numIterations = kSolverIterations;
+  _world.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+}
+
+void Simulation::WakeWithin(const Bounds& bounds) {
+  const btVector3 min = ToUnits(bounds.min - kTouchGap);
+  const btVector3 max = ToUnits(bounds.max + kTouchGap);
+  btAlignedObjectArray<btRigidBody*>& bodies = _world.getNonStaticRigidBodies();
+  for (int i = 0; i < bodies.size(); ++i) {
+    const btBroadphaseProxy& box = *bodies[i]->getBroadphaseHandle();
+    if (TestAabbAgainstAabb2(min, max, box.m_aabbMin, box.m_aabbMax)) bodies[i]->activate();
+  }
+}
+
+void Simulation::CollectTouches(std::vector<ColliderPair>& touches) const {
+  for (int i = 0; i < _dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *_dispatcher.getManifoldByIndexInternal(i);
+    for (int j = 0; j < manifold.getNumContacts(); ++j) {
+      const btManifoldPoint& point = manifold.getContactPoint(j);
+      if (point.getDistance() > kTouchGap * kUnitsPerMetre) continue;
+      // The manifolds that Bullet adds ahead of a fast body name no part.
+      touches.emplace_back(ColliderId(*manifold.getBody0(), std::max(point.m_index0, 0)),
+                           ColliderId(*manifold.getBody1(), std::max(point.m_index1, 0)));
+      break;
+    }
+  }
+}
+
+Solid::Solid(Simulation& simulation, Settings settings, const Pose& frame)
+    : _simulation(simulation), _settings(std::move(settings)), _body(ConstructionInfo(_settings, frame)) {
+  _body.setUserPointer(this);
+  // The solver heeds the velocity of a massless body only when it is called kinematic. It stays asleep all
+  // the same, so that it keeps nothing awake.
+  if (_settings.mass == 0) {
+    _body.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  }
+
+  const LayerMask meets =
+      _settings.colliderIds.empty() ? LayerMask() : LayerMask::CollidingWith(_settings.layer);
+  _simulation._world.addRigidBody(&_body, static_cast<int>(LayerMask::Of(_settings.layer).bits),
+                                  static_cast<int>(meets.bits));
+  if (_settings.mass == 0) WakeNeighbours();
+}
+
+Solid::~Solid() {
+  WakeNeighbours();
+  _simulation._world.removeRigidBody(&_body);
+}
+
+Pose Solid::Frame() const {
+  return FromBullet(_body.getWorldTransform()) * _settings.shape->CenterOfMass().Inverted();
+}
+
+void Solid::Place(const Pose& frame) {
+  const btTransform transform = ToBullet(frame * _settings.shape->CenterOfMass());
+  _body.setCenterOfMassTransform(transform);
+  _body.setInterpolationWorldTransform(transform);
+  _simulation._world.updateSingleAabb(&_body);
+}
+
+void Solid::WakeNeighbours() { _simulation.WakeWithin(_settings.shape->BoundsAt(Frame())); }
+
+}  // namespace gc

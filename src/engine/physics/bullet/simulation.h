@@ -1,0 +1,71 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/placed_collider.h"
+
+namespace gc {
+
+/// Bullet's world, set up for small things and for the same outcome in every run.
+class Simulation {
+ public:
+  /// One step of 0.02 s lets a falling piece of 2 cm pass through a table.
+  static constexpr int kSubsteps = 4;
+  static constexpr float kSubstep = Clock::kPhysicsStep / kSubsteps;
+  /// How many solids it can hold.
+  static constexpr int kCapacity = 8192;
+
+  Simulation();
+
+  void Substep() { _world.stepSimulation(kSubstep, 0); }
+  /// Wakes the bodies that touch a box.
+  void WakeWithin(const Bounds& bounds);
+  /// Appends the pairs of colliders that touch now; a pair may come more than once.
+  void CollectTouches(std::vector<ColliderPair>& touches) const;
+
+ private:
+  friend class Solid;
+
+  btDefaultCollisionConfiguration _configuration;
+  btCollisionDispatcher _dispatcher{&_configuration};
+  // The dynamic tree would do, but it orders its nodes by address, and with them the contacts.
+  bt32BitAxisSweep3 _broadphase;
+  btSequentialImpulseConstraintSolver _solver;
+  btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+};
+
+/// One rigid thing, in the simulation for as long as it exists.
+class Solid {
+ public:
+  struct Settings {
+    std::shared_ptr<const Shape> shape;
+    std::vector<int> colliderIds;  ///< For each part of the shape. Empty: it meets nothing.
+    Layer layer;
+    float friction = 0;
+    float mass = 0;  ///< 0: only `Place` moves it.
+  };
+
+  Solid(Simulation& simulation, Settings settings, const Pose& frame);
+  Solid(const Solid&) = delete;
+  Solid& operator=(const Solid&) = delete;
+  /// Wakes what rested on it.
+  ~Solid();
+
+  const Settings& GetSettings() const { return _settings; }
+  btRigidBody& Body() { return _body; }
+  const btRigidBody& Body() const { return _body; }
+
+  Pose Frame() const;
+  void Place(const Pose& frame);
+  void WakeNeighbours();
+
+ private:
+  Simulation& _simulation;
+  Settings _settings;
+  btRigidBody _body;
+};
+
+}  // namespace gc

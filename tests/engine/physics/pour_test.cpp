@@ -1,0 +1,86 @@
+#include "engine/core/random.h"
+#include "engine/physics/physics.h"
+#include "engine/tween/tween.h"
+#include "support/engine_test.h"
+
+namespace gc {
+namespace {
+
+using testing::Each;
+using testing::Truly;
+
+class PourTest : public EngineTest {
+ protected:
+  /// Drops 100 pieces of 2 cm into the jar, as its children or free.
+  void Fill(bool asChildren) {
+    _jar = Template<>::Load("Samples/Pour").Instantiate()->Find("Jar");
+    _pieces.clear();
+    for (int i = 0; i < 100; ++i) {
+      const Vec3 place = Vec3(i % 4 - 1.5f, i / 16 + 1, i / 4 % 4 - 1.5f) * 0.026f;
+      _pieces.push_back(Template<RigidBody>::Load("Samples/Piece")
+                            .Instantiate({asChildren ? _jar : nullptr, _jar->Position() + place,
+                                          Euler(Random::InsideUnitSphere() * 10.0f)}));
+    }
+    Run(1);
+  }
+
+  void Tip() {
+    for (const Ref<RigidBody>& piece : _pieces) piece->Object().SetParent({});
+    Tween::Rotate(_jar, Vec3(0, 0, 130), 2).SetEase(Ease::InOutSine);
+    Run(3);
+  }
+
+  std::vector<Vec3> Places(Ref<SceneObject> space = {}) const {
+    std::vector<Vec3> places;
+    for (const Ref<RigidBody>& piece : _pieces) {
+      const Vec3 position = piece->Object().Position();
+      places.push_back(space ? space->InverseTransformPoint(position) : position);
+    }
+    return places;
+  }
+
+  Ref<SceneObject> _jar;
+  std::vector<Ref<RigidBody>> _pieces;
+};
+
+TEST_F(PourTest, PiecesAreCarriedTippedOutAndComeToRestWithNoneLost) {
+  const auto isInJar = [](Vec3 p) { return Length(Vec2(p.x, p.z)) < 0.08f && p.y > 0 && p.y < 0.2f; };
+  const auto isOnTable = [](Vec3 p) { return p.y > 0.005f && p.y < 0.1f; };
+
+  for (const auto& [asChildren, frameRate] : {std::pair(true, 60), {false, 60}, {false, 120}, {false, 30}}) {
+    SCOPED_TRACE(fmt::format("children: {}, {} frames a second", asChildren, frameRate));
+    Relaunch();
+    SetFrameRate(frameRate);
+    Fill(asChildren);
+
+    Tween::Move(_jar, _jar->Position() + Vec3(0.6f, 0.3f, 0.2f), 0.7f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(2, LoopType::Yoyo);
+    for (int i = 0; i < 16; ++i) {
+      Run(0.1);
+      if (asChildren) {
+        ASSERT_THAT(Places(_jar), Each(Truly(isInJar)));
+      }
+    }
+    ASSERT_THAT(Places(_jar), Each(Truly(isInJar)));
+
+    Tip();
+    EXPECT_TRUE(
+        RunUntil([&] { return std::ranges::all_of(_pieces, [](auto& p) { return p->IsSleeping(); }); }, 4));
+    EXPECT_THAT(Places(), Each(Truly(isOnTable)));
+  }
+}
+
+TEST_F(PourTest, TheSameSeedGivesTheSamePile) {
+  Fill(false);
+  Tip();
+  const std::vector<Vec3> first = Places();
+
+  Relaunch();
+  Fill(false);
+  Tip();
+  EXPECT_EQ(Places(), first);
+}
+
+}  // namespace
+}  // namespace gc
