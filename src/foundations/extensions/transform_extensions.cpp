@@ -1,0 +1,36 @@
+#include "foundations/extensions/transform_extensions.h"
+
+#include "foundations/extensions/vector_extensions.h"
+
+namespace gc::JXToolbox::Extensions::TransformExtensions {
+
+void AddChildren(SceneObject& parent, const std::vector<Ref<SceneObject>>& children) {
+  for (const Ref<SceneObject>& child : children) child->SetParent(parent);
+}
+
+void DestroyChildren(SceneObject& parent) {
+  for (const Ref<SceneObject>& child : parent.Children()) {
+    if (child) child->DestroyNow();
+  }
+}
+
+void SetLossyScale(SceneObject& transform, Vec3 scale) {
+  for (Ref<SceneObject> ancestor = transform.Parent(); ancestor; ancestor = ancestor->Parent()) {
+    scale /= ancestor->LocalScale();
+  }
+  transform.SetLocalScale(scale);
+}
+
+void MoveWithoutChildren(SceneObject& parent, Vec3 position) {
+  const Vec3 shift = position - parent.Position();
+  parent.SetPosition(position);
+  for (const Ref<SceneObject>& child : parent.Children()) child->SetPosition(child->Position() - shift);
+}
+
+Vec3 ChildrenOrigin(const SceneObject& parent) {
+  return VectorExtensions::MidPoint(parent.Children(), [](const auto& child) { return child->Position(); });
+}
+
+void PutParentToChildrenOrigin(SceneObject& parent) { MoveWithoutChildren(parent, ChildrenOrigin(parent)); }
+
+}  // namespace gc::JXToolbox::Extensions::TransformExtensions
