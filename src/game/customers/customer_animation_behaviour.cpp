@@ -51,13 +51,15 @@ void CustomerAnimationBehaviour::ReactionAnimation(bool isHappy) {
   }
 }
 
-void CustomerAnimationBehaviour::PlayAnim(std::string_view animInd, std::string_view animTrigger, int animAmount) {
+void CustomerAnimationBehaviour::PlayAnim(std::string_view animInd, std::string_view animTrigger,
+                                          int animAmount) {
   _animator->SetBool(kReset, false);
   _animator->SetInteger(animInd, Random::Range(0, animAmount));
   _animator->SetTrigger(animTrigger);
 
   if (_activeEmoji) _activeEmoji->DestroyNow();
-  const Template<> emoji = ListExtensions::GetRandomElement(animTrigger == kSadAnim ? _sadEmojis : _happyEmojis);
+  const Template<> emoji =
+      ListExtensions::GetRandomElement(animTrigger == kSadAnim ? _sadEmojis : _happyEmojis);
   _activeEmoji = emoji.Instantiate({.parent = _emojiSpawnTransform});
 }
 

@@ -56,7 +56,9 @@ void CustomerBehaviour::FollowPath(std::vector<Vec3> waypoints) {
   Tween::Path(this, std::move(waypoints), kPathSeconds, kPath);
 }
 
-void CustomerBehaviour::PlayReactionAnimation(bool isHappy) { _animationBehaviour->ReactionAnimation(isHappy); }
+void CustomerBehaviour::PlayReactionAnimation(bool isHappy) {
+  _animationBehaviour->ReactionAnimation(isHappy);
+}
 
 void CustomerBehaviour::ToggleChatBubble(bool active) { _chatBubbleElement->ToggleBubble(active); }
 

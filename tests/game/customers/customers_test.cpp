@@ -21,7 +21,9 @@ class CustomersTest : public EngineTest {
   Ref<CustomerBehaviour> Admit(std::string_view path = "People/Customers/Zuri") {
     return Template<CustomerBehaviour>::Load(path).Instantiate({.rotation = Euler(0, 180, 0)});
   }
-  static std::string StateOf(const SceneObject& person) { return person.GetInChildren<Animator>()->CurrentState(); }
+  static std::string StateOf(const SceneObject& person) {
+    return person.GetInChildren<Animator>()->CurrentState();
+  }
 };
 
 TEST_F(CustomersTest, WalksOnItsOwnHeightAndReportsItsArrivalOnce) {
@@ -95,8 +97,9 @@ TEST_F(CustomersTest, EveryReactionPlaysWithOneEmojiAndEnds) {
 }
 
 TEST_F(CustomersTest, EverybodyHasAPortraitAllBonesAndAPhoneThatHoldsStill) {
-  for (const std::string name : {"Customers/Zuri", "Customers/Dex", "Customers/Milo", "Customers/Juno",
-                                 "Customers/Otto", "Customers/Hazel", "Vips/Baron", "Vips/Vesper", "Vips/Rex"}) {
+  for (const std::string name :
+       {"Customers/Zuri", "Customers/Dex", "Customers/Milo", "Customers/Juno", "Customers/Otto",
+        "Customers/Hazel", "Vips/Baron", "Vips/Vesper", "Vips/Rex"}) {
     SCOPED_TRACE(name);
     const Ref<CustomerBehaviour> customer = Admit("People/" + name);
     EXPECT_EQ(customer->Photo.Path(), "IdCardSprites/" + customer->Object().Name());
@@ -107,9 +110,8 @@ TEST_F(CustomersTest, EverybodyHasAPortraitAllBonesAndAPhoneThatHoldsStill) {
     const Ref<SceneObject> phone = customer->Object().Find("Phone");
     EXPECT_FALSE(phone->IsActive());
     std::vector<Vec3> shownAt;
-    customer->AnimationBehaviour()->PhoneShown.Add(this, [&](Ref<SceneObject> shown) {
-      shownAt.push_back(shown->Position());
-    });
+    customer->AnimationBehaviour()->PhoneShown.Add(
+        this, [&](Ref<SceneObject> shown) { shownAt.push_back(shown->Position()); });
     customer->AnimationBehaviour()->PlayPhoneAnimation();
     Run(3);
     EXPECT_TRUE(phone->IsActive());
@@ -127,7 +129,8 @@ TEST_F(CustomersTest, TheBubbleShowsOneLayoutAtATime) {
   const Ref<CustomerBehaviour> customer = Admit();
   const auto shown = [&] {
     std::vector<std::string> texts;
-    for (const Ref<Label>& label : customer->Object().GetAllInChildren<Label>()) texts.push_back(label->Text());
+    for (const Ref<Label>& label : customer->Object().GetAllInChildren<Label>())
+      texts.push_back(label->Text());
     if (customer->Object().Find("EffectIcon")->IsActive()) texts.push_back("icon");
     return texts;
   };
