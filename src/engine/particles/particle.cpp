@@ -7,8 +7,8 @@ namespace gc {
 namespace {
 
 // Steps that spread any number of points evenly over a unit square. Draws would leave a small burst lopsided.
-constexpr double kEvenStepAround = 0.6180339887;
-constexpr double kEvenStepAcross = 0.4142135624;
+constexpr double kEvenStepAround = 0.7548776662;
+constexpr double kEvenStepAcross = 0.5698402910;
 
 constexpr float kSwayDegreesPerSecond = 240;
 

@@ -3,6 +3,7 @@
 #include "engine/core/frame.h"
 #include "engine/particles/particle_painting.h"
 #include "engine/particles/particle_target.h"
+#include "engine/physics/physics.h"
 
 namespace gc {
 
@@ -34,11 +35,9 @@ void ParticleSystem::Clear(Reach reach) {
 }
 
 bool ParticleSystem::IsAlive() const {
-  const auto isBusy = [](const ParticleSystem& system) {
-    return system._isPlaying || !system._particles.empty();
-  };
-  return isBusy(*this) || std::ranges::any_of(Object().GetAllInChildren<ParticleSystem>(), isBusy,
-                                              &Ref<ParticleSystem>::operator*);
+  const auto isBusy = [](const ParticleSystem& system) { return system._isPlaying || !system._particles.empty(); };
+  return isBusy(*this) ||
+         std::ranges::any_of(Object().GetAllInChildren<ParticleSystem>(), isBusy, &Ref<ParticleSystem>::operator*);
 }
 
 Bounds ParticleSystem::WorldBounds() const { return ParticleBounds(_settings, _particles); }
@@ -134,7 +133,17 @@ void ParticleSystem::Emit(const Emitter& emitter, float age) {
   if (!particle.IsDead()) _particles.push_back(particle);
 }
 
-void ParticleSystem::Fly(Particle& particle, float seconds) { particle.Fly(_settings, seconds); }
+void ParticleSystem::Fly(Particle& particle, float seconds) {
+  const Vec3 from = particle.Position();
+  particle.Fly(_settings, seconds);
+
+  const Vec3 way = particle.Position() - from;
+  if (_settings.collidesWith == LayerMask() || Approximately(way, Vec3())) return;
+  if (const auto hit = Physics::Raycast({from, Normalized(way)}, Length(way), _settings.collidesWith)) {
+    particle.age = particle.lifetime;
+    _hits.push_back({hit->collider->Object(), hit->point});
+  }
+}
 
 void ParticleSystem::ReportHits() {
   for (const Hit& hit : std::exchange(_hits, {})) {

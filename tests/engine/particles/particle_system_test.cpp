@@ -1,10 +1,18 @@
 #include "engine/particles/particle_system.h"
 
 #include "engine/core/random.h"
+#include "engine/particles/particle_target.h"
 #include "support/engine_test.h"
 
 namespace gc {
 namespace {
+
+class Bucket : public Component, public ParticleTarget {
+ public:
+  void OnParticleHit(ParticleSystem& source, Vec3 point) override { onHit(source, point); }
+
+  std::function<void(ParticleSystem&, Vec3)> onHit;
+};
 
 class ParticleSystemTest : public EngineTest {
  protected:
@@ -90,6 +98,28 @@ TEST_F(ParticleSystemTest, CanBePooledOrDestroyedWhenItStops) {
     EXPECT_FALSE(pooled->Object().IsActive());
   }
   EXPECT_FALSE(single);
+}
+
+TEST_F(ParticleSystemTest, FastParticlesDieOnAThinColliderWhoseTargetMayDestroyTheSystem) {
+  Spawn("{position: [0, 1, 0], layer: Tool, BoxCollider: {}}");
+  auto& bucket = Spawn("children: [{position: [0, 3, 0], BoxCollider: {size: [1, 0.02, 1]}}]").Add<Bucket>();
+  const std::string fields = "bursts: [{count: 5}], angle: 0, speed: 40, collidesWith: Default";
+
+  std::vector<Vec3> points;
+  bucket.onHit = [&](ParticleSystem&, Vec3 point) { points.push_back(point); };
+  const auto spout = Make(fields);
+  Run(0.2);
+  EXPECT_THAT(points, testing::AllOf(testing::SizeIs(5), testing::Each(IsNear(Vec3(0, 2.99f, 0), 0.005f))));
+  EXPECT_TRUE(spout->Particles().empty());
+
+  int hits = 0;
+  bucket.onHit = [&](ParticleSystem& source, Vec3) {
+    ++hits;
+    source.Object().DestroyNow();
+  };
+  spout->Play();
+  Run(0.2);
+  EXPECT_EQ(hits, 1);
 }
 
 TEST_F(ParticleSystemTest, RefusesSettingsThatCouldNotPlay) {
