@@ -35,9 +35,11 @@ void ParticleSystem::Clear(Reach reach) {
 }
 
 bool ParticleSystem::IsAlive() const {
-  const auto isBusy = [](const ParticleSystem& system) { return system._isPlaying || !system._particles.empty(); };
-  return isBusy(*this) ||
-         std::ranges::any_of(Object().GetAllInChildren<ParticleSystem>(), isBusy, &Ref<ParticleSystem>::operator*);
+  const auto isBusy = [](const ParticleSystem& system) {
+    return system._isPlaying || !system._particles.empty();
+  };
+  return isBusy(*this) || std::ranges::any_of(Object().GetAllInChildren<ParticleSystem>(), isBusy,
+                                              &Ref<ParticleSystem>::operator*);
 }
 
 Bounds ParticleSystem::WorldBounds() const { return ParticleBounds(_settings, _particles); }
