@@ -1,5 +1,8 @@
 #include "engine/canvas/canvas_image.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+
 namespace gc {
 
 GC_COMPONENT(CanvasImage);
@@ -118,12 +121,16 @@ Vec2 CanvasImage::AddSimple(CanvasMesh& mesh, Rect area) const {
 void RawImage::Describe(Fields& fields) {
   CanvasDrawable::Describe(fields);
   fields.Add("texture", _texture);
+  fields.Add("camera", _camera);
 }
 
 void RawImage::Build(CanvasMesh& mesh, float) const {
-  if (!_texture) return;
-  mesh.style.texture = _texture.Get();
-  mesh.AddRect(Area(), kWholeTexture, GetColor());
+  mesh.style.texture = _camera ? _camera->TargetTexture() : _texture.Get();
+  if (mesh.style.texture) mesh.AddRect(Area(), kWholeTexture, GetColor());
+}
+
+void RawImage::SwitchCamera(bool on) const {
+  if (_camera) _camera->SetEnabled(on);
 }
 
 }  // namespace gc

@@ -5,6 +5,8 @@
 
 namespace gc {
 
+class Camera;
+
 enum class ImageType {
   Sliced,  ///< The sprite's border, when it has one, keeps its shape while the middle stretches.
   Simple,
@@ -49,7 +51,7 @@ class CanvasImage : public CanvasDrawable {
   float _fillAmount = 1;
 };
 
-/// A texture stretched over the rectangle.
+/// A texture stretched over the rectangle: its own, or what a camera draws.
 class RawImage : public CanvasDrawable {
  public:
   void Describe(Fields& fields) override;
@@ -59,8 +61,15 @@ class RawImage : public CanvasDrawable {
 
   void Build(CanvasMesh& mesh, float pixelsPerUnit) const override;
 
+ protected:
+  void OnEnable() override { SwitchCamera(true); }
+  void OnDisable() override { SwitchCamera(false); }
+
  private:
+  void SwitchCamera(bool on) const;
+
   Asset<Texture> _texture;
+  Ref<Camera> _camera;  ///< One with a target texture. It runs only while this image shows.
 };
 
 }  // namespace gc

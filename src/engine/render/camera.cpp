@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/core/screen.h"
+#include "engine/render/render_texture.h"
 
 namespace gc {
 
@@ -14,15 +15,22 @@ Global<std::vector<Ref<Camera>>> enabledCameras;
 
 Ref<Camera> Camera::Main() {
   for (const Ref<Camera>& camera : *enabledCameras) {
-    if (camera && !camera->IsDoomed()) return camera;
+    if (camera && !camera->IsDoomed() && !camera->_targetTexture) return camera;
   }
   return nullptr;
+}
+
+std::vector<Ref<Camera>> Camera::WithTargetTexture() {
+  std::vector<Ref<Camera>> cameras = *enabledCameras;
+  std::erase_if(cameras, [](const Ref<Camera>& camera) { return !camera || !camera->_targetTexture; });
+  return cameras;
 }
 
 void Camera::Describe(Fields& fields) {
   Component::Describe(fields);
   _lens.Describe(fields);
   fields.Add("background", _background);
+  fields.Add("textureSize", _textureSize);
 }
 
 float Camera::Aspect() const { return Screen::Aspect(); }
@@ -44,7 +52,11 @@ Ray Camera::ScreenPointToRay(Vec2 point) const {
   return {origin, Normalized(ScreenToWorldPoint({point, _lens.farClip}) - origin)};
 }
 
-void Camera::OnEnable() { enabledCameras->emplace_back(this); }
+void Camera::OnEnable() {
+  if (_textureSize > 0 && !_targetTexture)
+    _targetTexture = std::make_shared<RenderTexture>(_textureSize, _textureSize);
+  enabledCameras->emplace_back(this);
+}
 
 void Camera::OnDisable() { std::erase(*enabledCameras, Ref<Camera>(this)); }
 

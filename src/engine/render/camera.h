@@ -5,6 +5,8 @@
 
 namespace gc {
 
+class RenderTexture;
+
 /// Looks along its object's forward axis and fills the screen. Its conversions need no GL.
 ///
 /// A screen point is in the pixels of `Screen`, a viewport point runs from (0, 0) to (1, 1), both from the
@@ -14,6 +16,8 @@ class Camera : public Component {
   /// The one that the world is drawn with: of the enabled cameras, the one enabled first. Empty when there is
   /// none.
   static Ref<Camera> Main();
+  /// The enabled cameras that have a `TargetTexture`. None of them is ever the main one.
+  static std::vector<Ref<Camera>> WithTargetTexture();
 
   void Describe(Fields& fields) override;
 
@@ -24,6 +28,8 @@ class Camera : public Component {
   /// Width over height.
   float Aspect() const;
   Color Background() const { return _background; }
+  /// With a `textureSize`, what it draws into before each picture, in place of the screen. Else null.
+  RenderTexture* TargetTexture() const { return _targetTexture.get(); }
 
   View GetView() const { return GetView(Aspect()); }
   View GetView(float aspect) const;
@@ -43,6 +49,8 @@ class Camera : public Component {
  private:
   Lens _lens;
   Color _background{1, 0.957f, 0.878f};
+  int _textureSize = 0;  ///< Pixels each way.
+  std::shared_ptr<RenderTexture> _targetTexture;
 };
 
 }  // namespace gc

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/gpu/device.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/scene.h"
 
 namespace gc::Render {
@@ -42,6 +43,9 @@ void Draw(gpu::Viewport whole, float resolution) {
   if (screen.box.IsEmpty()) return;
 
   const DrawList list(Scene::Top());
+  for (const Ref<Camera>& inset : Camera::WithTargetTexture()) {
+    device.world.DrawInset(list, inset->GetView(1), inset->Background(), inset->TargetTexture()->Prepared());
+  }
   if (camera) {
     const IVec2 size = glm::max(glm::round(box.Size() * resolution * Screen::RenderScale()), 1.f);
     device.world.Draw(list, camera->GetView(), camera->Background(), size, screen);

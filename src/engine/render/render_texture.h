@@ -26,9 +26,10 @@ class RenderTexture : public Texture {
   Image Pixels() const override;
   void Bind(int unit) const override;
 
- private:
+  /// For the renderer: all of it, ready to be drawn into.
   gpu::Viewport Prepared() const;
 
+ private:
   mutable gpu::Target _target{gpu::Target::Colors::Rgba, gpu::Target::Depth::No};
 };
 

@@ -44,6 +44,18 @@ void DrawTransparent(const DrawList& list, const View& view, MeshPass& pass, Pai
   }
 }
 
+/// Draws into `target`, which is bound, and readies the pass that copies it with smoothed edges.
+void DrawUnshadowed(const DrawList& list, const View& view, const Target& target) {
+  MeshPass pass(view, Lighting(), ShadowLookup());
+  pass.DrawOpaque(list.meshes);
+  Painter painter(view, target.Whole(), Painter::Space::Overlay);
+  DrawTransparent(list, view, pass, painter);
+  painter.Flush();
+
+  Device::Get().programs.UsePass("Resolve").Set("uTexel", 1.f / Vec2(target.Size()));
+  BindTexture(kMainUnit, target.ColorTexture());
+}
+
 }  // namespace
 
 View ScreenView(float nearClip, float farClip) {
@@ -124,16 +136,17 @@ void WorldPass::DrawOnScreen(const SceneObject& root, Viewport output) {
   _overlay.Whole().Bind();
   Scissor({box.min - kBorder, box.max + kBorder});
   Clear(kClear);
-  MeshPass pass(view, Lighting(), ShadowLookup());
-  pass.DrawOpaque(list.meshes);
-  Painter painter(view, _overlay.Whole(), Painter::Space::Overlay);
-  DrawTransparent(list, view, pass, painter);
-  painter.Flush();
-
-  Device::Get().programs.UsePass("Resolve").Set("uTexel", 1.f / size);
-  BindTexture(kMainUnit, _overlay.ColorTexture());
+  DrawUnshadowed(list, view, _overlay);
   DrawPass(output, Blending::Premultiplied, PixelBox{output.box.min + box.min, output.box.min + box.max});
   output.Bind();
+}
+
+void WorldPass::DrawInset(const DrawList& list, const View& view, Color background, Viewport output) {
+  _inset.Prepare(output.box.Size());
+  _inset.Whole().Bind();
+  Clear(background);
+  DrawUnshadowed(list, view, _inset);
+  DrawPass(output, Blending::Replace);
 }
 
 }  // namespace gc::gpu

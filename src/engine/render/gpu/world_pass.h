@@ -15,6 +15,8 @@ class WorldPass {
   void Draw(const DrawList& list, const View& view, Color background, IVec2 resolution, Viewport output);
   /// Lays a tree of objects that stands in the screen's pixels over `output`, which it leaves bound.
   void DrawOnScreen(const SceneObject& root, Viewport output);
+  /// Replaces `output` with a view that has no shadows, on a background that may be clear.
+  void DrawInset(const DrawList& list, const View& view, Color background, Viewport output);
 
  private:
   void FindCreases(const View& view);
@@ -25,6 +27,7 @@ class WorldPass {
   Target _creases{Target::Colors::Grey, Target::Depth::No};
   Target _resolved{Target::Colors::Rgba, Target::Depth::No};
   Target _overlay{Target::Colors::Rgba, Target::Depth::Yes};
+  Target _inset{Target::Colors::Rgba, Target::Depth::Yes};
 };
 
 }  // namespace gc::gpu
