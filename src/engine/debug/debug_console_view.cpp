@@ -34,7 +34,7 @@ void Show(const DebugNumber& number) {
 
 }  // namespace
 
-DebugConsoleView::DebugConsoleView(Window& window) {
+DebugConsoleView::DebugConsoleView(Window& window) : _window(window) {
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;
   ImGui_ImplSDL2_InitForOpenGL(window.Handle(), SDL_GL_GetCurrentContext());
@@ -51,7 +51,9 @@ bool DebugConsoleView::Takes(const SDL_Event& event) {
   ImGui_ImplSDL2_ProcessEvent(&event);
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_FINGERDOWN: return ImGui::GetIO().WantCaptureMouse;
+      return _panel.Contains(Vec2(event.button.x, event.button.y));
+    case SDL_FINGERDOWN:
+      return _panel.Contains(Vec2(event.tfinger.x, event.tfinger.y) * Vec2(_window.Size()));
     case SDL_KEYDOWN:
     case SDL_KEYUP:
     case SDL_TEXTINPUT: return ImGui::GetIO().WantTextInput;
@@ -82,6 +84,8 @@ void DebugConsoleView::LayOut() {
       ImGui::PopID();
     }
   }
+  const Vec2 corner(ImGui::GetWindowPos().x, ImGui::GetWindowPos().y);
+  _panel = {corner, corner + Vec2(ImGui::GetWindowWidth(), ImGui::GetWindowHeight())};
   ImGui::End();
 }
 

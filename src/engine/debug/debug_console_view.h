@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/geometry.h"
+
 union SDL_Event;
 
 namespace gc {
@@ -21,7 +23,10 @@ class DebugConsoleView {
   void Draw();
 
  private:
-  static void LayOut();
+  void LayOut();
+
+  Window& _window;
+  Rect _panel;  ///< In the units of mouse events.
 };
 
 }  // namespace gc

@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "engine/render/gl_context.h"
@@ -13,6 +16,17 @@ namespace {
 
 constexpr float kMaxDesktopShare = 0.92f;  // Leaves room for the title bar.
 constexpr int kMinSide = 100;
+
+constexpr char kNoGlAdvice[] =
+    "Cannot open a window with OpenGL ES 3. Install a graphics driver, such as Mesa's libgl1-mesa-dri.";
+
+/// Asked first, because SDL's search for a display that is not there makes noise of its own.
+bool IsDisplayNamed() {
+  return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  });
+}
 
 /// With no display to connect to, SDL falls back on a driver that shows nothing.
 bool ShowsNothing(std::string_view driver) {
@@ -27,17 +41,28 @@ IVec2 FitToDesktop(IVec2 size) {
   return Vec2(size) * std::min(room.x, room.y) * kMaxDesktopShare;
 }
 
+/// With no GL driver at all, Xlib ends the process from within SDL. This gets a word of advice in even then.
+class AdviceOnExit {
+ public:
+  AdviceOnExit() {
+    _isArmed = true;
+    std::atexit([] {
+      if (std::exchange(_isArmed, false)) fmt::print(stderr, "{}\n", kNoGlAdvice);
+    });
+  }
+  ~AdviceOnExit() { _isArmed = false; }
+
+ private:
+  static inline bool _isArmed = false;
+};
+
 SDL_Window* Open(const std::string& title, IVec2 size) {
+  const AdviceOnExit advice;
   GlContext::RequestAttributes();
   SDL_Window* window = SDL_CreateWindow(
       title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-  if (!window) {
-    Fail(
-        "Cannot open a window with OpenGL ES 3 ({}). Install a graphics driver, such as Mesa's "
-        "libgl1-mesa-dri.",
-        SDL_GetError());
-  }
+  if (!window) Fail("{} ({})", kNoGlAdvice, SDL_GetError());
   SDL_SetWindowMinimumSize(window, kMinSide, kMinSide);
   return window;
 }
@@ -49,7 +74,7 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");  // A drag goes on outside the window.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || ShowsNothing(SDL_GetCurrentVideoDriver())) {
+  if (!IsDisplayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || ShowsNothing(SDL_GetCurrentVideoDriver())) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     Fail("There is no display. Start the game on a desktop, or check DISPLAY and WAYLAND_DISPLAY.");
   }
