@@ -7,6 +7,8 @@
 #include "engine/render/debug_draw.h"
 #include "engine/scene/template.h"
 #include "engine/storage/settings.h"
+#include "foundations/kvx_log.h"
+#include "services/tracker/kvx_gm.h"
 
 namespace gc {
 namespace {
@@ -16,6 +18,7 @@ constexpr char kSampleScene[] = "Scenes/Sample";
 
 void SetDebugging(bool isDebugging) {
   Log::SetVerbose(isDebugging);
+  *KvxLog::IsDebugModeOn = isDebugging;
   DebugDraw::SetVisible(isDebugging);
 }
 
@@ -27,6 +30,7 @@ void ChooseLevel(int level) {
 }
 
 void ConnectTracker(const Configuration::Tracker& tracker) {
+  *KvxGm::ConfiguredAccount = {tracker.url, tracker.gameId, tracker.secretKey};
   Http::SetTransport(MakeCurlTransport(tracker.caFile));
 }
 

@@ -50,8 +50,7 @@ DebugConsoleView::~DebugConsoleView() {
 bool DebugConsoleView::Takes(const SDL_Event& event) {
   ImGui_ImplSDL2_ProcessEvent(&event);
   switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-      return _panel.Contains(Vec2(event.button.x, event.button.y));
+    case SDL_MOUSEBUTTONDOWN: return _panel.Contains(Vec2(event.button.x, event.button.y));
     case SDL_FINGERDOWN:
       return _panel.Contains(Vec2(event.tfinger.x, event.tfinger.y) * Vec2(_window.Size()));
     case SDL_KEYDOWN:

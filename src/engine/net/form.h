@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,10 +13,10 @@ class Form {
  public:
   using Field = std::pair<std::string, std::string>;
 
-  void Add(std::string name, std::string value) { _fields.emplace_back(std::move(name), std::move(value)); }
-  void Add(std::string name, std::int64_t value) { Add(std::move(name), std::to_string(value)); }
-  void AddUnlessEmpty(std::string name, std::string value) {
-    if (!value.empty()) Add(std::move(name), std::move(value));
+  void Add(std::string_view name, std::string_view value) { _fields.emplace_back(name, value); }
+  void Add(std::string_view name, std::int64_t value) { Add(name, std::to_string(value)); }
+  void AddUnlessEmpty(std::string_view name, std::string_view value) {
+    if (!value.empty()) Add(name, value);
   }
 
   const std::vector<Field>& Entries() const { return _fields; }

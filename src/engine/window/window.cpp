@@ -22,10 +22,11 @@ constexpr char kNoGlAdvice[] =
 
 /// Asked first, because SDL's search for a display that is not there makes noise of its own.
 bool IsDisplayNamed() {
-  return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, [](const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-  });
+  return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+                             [](const char* name) {
+                               const char* value = std::getenv(name);
+                               return value && *value;
+                             });
 }
 
 /// With no display to connect to, SDL falls back on a driver that shows nothing.
@@ -74,7 +75,8 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");  // A drag goes on outside the window.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (!IsDisplayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || ShowsNothing(SDL_GetCurrentVideoDriver())) {
+  if (!IsDisplayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+      ShowsNothing(SDL_GetCurrentVideoDriver())) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     Fail("There is no display. Start the game on a desktop, or check DISPLAY and WAYLAND_DISPLAY.");
   }
