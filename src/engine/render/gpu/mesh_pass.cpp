@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "engine/render/gl_context.h"
 #include "engine/render/gpu/device.h"
 
 namespace gc::gpu {
@@ -11,6 +12,10 @@ namespace {
 
 /// A surface looks for its shadow this many texels above itself, so that it does not shade itself.
 constexpr float kNormalOffsetTexels = 2;
+
+/// A software rasteriser works out vertices on this thread and pixels on others, which idle until it is
+/// flushed.
+constexpr std::uint32_t kIndicesInFlush = 3 * 4000;
 
 /// A broader highlight than this is smooth enough when it is worked out at the vertices.
 constexpr float kGlossiestPerVertex = 0.6f;
@@ -127,6 +132,11 @@ void MeshPass::DrawRuns(const MeshDraw& draw) {
                    reinterpret_cast<void*>(run->firstIndex * sizeof(std::uint32_t)));
     (_output == Output::Lit ? stats.triangles : stats.shadowTriangles) +=
         static_cast<int>(run->indexCount / 3);
+    _indicesSinceFlush += run->indexCount;
+    if (_indicesSinceFlush >= kIndicesInFlush && GlContext::Current().IsSoftware()) {
+      _indicesSinceFlush = 0;
+      glFlush();
+    }
   }
 }
 

@@ -38,6 +38,7 @@ class MeshPass {
   Output _output;
   Lighting _lighting;
   ShadowLookup _shadows;
+  std::uint32_t _indicesSinceFlush = 0;
   std::vector<const Program*> _prepared;
   std::vector<std::pair<float, const Mesh::Run*>> _runs;
 };
