@@ -4,6 +4,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/random.h"
+#include "engine/render/debug_draw.h"
 
 namespace gc::JXToolbox::Extensions::VectorExtensions {
 
@@ -35,6 +36,10 @@ float Distance(std::span<const Vec3> points) {
   float length = 0;
   for (std::size_t i = 1; i < points.size(); ++i) length += gc::Distance(points[i - 1], points[i]);
   return length;
+}
+
+void DrawPath(std::span<const Vec3> points, Color color, float duration) {
+  for (std::size_t i = 1; i < points.size(); ++i) DebugDraw::Line(points[i - 1], points[i], color, duration);
 }
 
 // The draws below stand in braces, which fix their order.

@@ -39,6 +39,8 @@ float SignedDiference(Vec3 origin, Vec3 vector1, Vec3 vector2);
 Vec3 PointTo(Vec3 target, Vec3 position, float distance);
 /// The length of the line through the points.
 float Distance(std::span<const Vec3> points);
+/// Shows that line in the debug view for `duration` seconds.
+void DrawPath(std::span<const Vec3> points, Color color, float duration);
 
 Vec3 GetRandomPoint(const Bounds& bounds, float y);
 Vec3 GetRandomPoint(const Bounds& bounds);
