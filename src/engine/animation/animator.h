@@ -66,7 +66,7 @@ class Animator : public Component {
   std::vector<float> _parameters;
   std::vector<LayerPlayer> _layers;
   PoseBinding _binding;
-  Pose _pose;
+  ChannelValues _pose;
   Ref<HumanoidRig> _rig;
 };
 

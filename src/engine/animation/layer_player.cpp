@@ -6,7 +6,7 @@
 namespace gc {
 namespace {
 
-void Blend(Pose& pose, const Pose& toward, float share) {
+void Blend(ChannelValues& pose, const ChannelValues& toward, float share) {
   for (std::size_t i = 0; i < pose.size(); ++i) pose[i] = glm::mix(pose[i], toward[i], share);
 }
 
@@ -61,7 +61,7 @@ void LayerPlayer::Advance(float seconds, std::vector<std::string>& events) {
   _playing.erase(_playing.begin(), oldestSeen);
 }
 
-void LayerPlayer::BlendInto(Pose& pose) {
+void LayerPlayer::BlendInto(ChannelValues& pose) {
   _mixed = pose;
   for (const Playing& playing : _playing) {
     const AnimationClip& clip = *_layer->states[playing.state].clip;

@@ -30,7 +30,7 @@ class LayerPlayer {
   /// Appends the events that the current state passes.
   void Advance(float seconds, std::vector<std::string>& events);
   /// Lays what its clips drive over `pose`, by its weight.
-  void BlendInto(Pose& pose);
+  void BlendInto(ChannelValues& pose);
 
  private:
   struct Playing {
@@ -47,8 +47,8 @@ class LayerPlayer {
   std::vector<Playing> _playing{1};            ///< Each fades in over all before it.
   float _weight;
   bool _isHeld = false;
-  Pose _sampled;
-  Pose _mixed;
+  ChannelValues _sampled;
+  ChannelValues _mixed;
 };
 
 }  // namespace gc

@@ -19,7 +19,7 @@ int PoseBinding::Bind(const AnimatedProperty& property, SceneObject& root) {
   return static_cast<int>(_targets.size()) - 1;
 }
 
-void PoseBinding::Apply(const Pose& pose) const {
+void PoseBinding::Apply(const ChannelValues& pose) const {
   for (std::size_t i = 0; i < _targets.size(); ++i) {
     if (_targets[i].object) _targets[i].Write(pose[i]);
   }

@@ -10,7 +10,7 @@ namespace gc {
 class MeshRenderer;
 
 /// A value for each property of a `PoseBinding`. Poses blend number by number.
-using Pose = std::vector<Vec4>;
+using ChannelValues = std::vector<Vec4>;
 
 /// Ties the properties that an animator's clips drive to the objects that have them.
 class PoseBinding {
@@ -20,9 +20,9 @@ class PoseBinding {
   int Bind(const AnimatedProperty& property, SceneObject& root);
 
   /// The pose that leaves everything as it was found.
-  const Pose& Rest() const { return _rest; }
+  const ChannelValues& Rest() const { return _rest; }
   /// Passes over objects that have been destroyed.
-  void Apply(const Pose& pose) const;
+  void Apply(const ChannelValues& pose) const;
 
  private:
   struct Target {
@@ -40,7 +40,7 @@ class PoseBinding {
   };
 
   std::vector<Target> _targets;
-  Pose _rest;
+  ChannelValues _rest;
 };
 
 }  // namespace gc
