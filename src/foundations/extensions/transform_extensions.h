@@ -28,6 +28,10 @@ Vec3 ChildrenOrigin(const SceneObject& parent);
 
 /// Moves `parent`, but not its children, to their mean position.
 void PutParentToChildrenOrigin(SceneObject& parent);
+/// The same, but down at the lowest point of their colliders. Fails for a child that has none.
+void PutParentToChildrenBottom(SceneObject& parent);
+/// The same, and then on each axis towards the end of their colliders: all the way at -1 or 1.
+void PutParentToChildrenVolumePoint(SceneObject& parent, Vec3 allignmentPoint);
 
 }  // namespace JXToolbox::Extensions::TransformExtensions
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/random.h"
+#include "engine/navmesh/nav_mesh.h"
 #include "engine/render/debug_draw.h"
 
 namespace gc::JXToolbox::Extensions::VectorExtensions {
@@ -30,6 +31,15 @@ float SignedDiference(Vec3 origin, Vec3 vector1, Vec3 vector2) {
 
 Vec3 PointTo(Vec3 target, Vec3 position, float distance) {
   return target - Normalized(target - position) * distance;
+}
+
+std::optional<Vec3> AgentPointTo(Vec3 target, const NavMeshAgent& agent, float distance) {
+  NavMeshPath path;
+  if (!agent.IsActiveAndEnabled() || !agent.CalculatePath(target, path)) return {};
+
+  const Vec3 corner = path.corners.size() < 2 ? path.corners.front() : path.corners.end()[-2];
+  const Vec3 point = PointTo(target, corner, distance);
+  return agent.CalculatePath(point, path) ? point : corner;
 }
 
 float Distance(std::span<const Vec3> points) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -7,6 +8,9 @@
 #include "engine/math/geometry.h"
 
 namespace gc {
+
+class NavMeshAgent;
+
 namespace JXToolbox::Extensions::VectorExtensions {
 
 inline Vec3 Multiply(Vec3 vec1, Vec3 vec2) { return vec1 * vec2; }
@@ -37,6 +41,9 @@ float HorizontalDistance(Vec3 first, Vec3 second);
 float SignedDiference(Vec3 origin, Vec3 vector1, Vec3 vector2);
 /// The point `distance` short of `target` on the way from `position`.
 Vec3 PointTo(Vec3 target, Vec3 position, float distance);
+/// The point `distance` short of `target` on the last leg of the agent's path, or the start of that leg when
+/// there is no path to that point. Nothing when the agent is switched off or has no path.
+std::optional<Vec3> AgentPointTo(Vec3 target, const NavMeshAgent& agent, float distance);
 /// The length of the line through the points.
 float Distance(std::span<const Vec3> points);
 /// Shows that line in the debug view for `duration` seconds.
