@@ -39,10 +39,12 @@ bool AsyncPopupView::OpenPopup(const std::shared_ptr<PopupParams>& params) {
   if (_popupParams->ShowLoadingOverlay) {
     Nav::Overlay()->Open(std::make_shared<OverlayParams>(_popupParams->LoadingOverlayContentType,
                                                          /*ignoreCloseButton=*/false,
-                                                         /*showBackgroundImage=*/false, /*animationEnabled=*/false));
+                                                         /*showBackgroundImage=*/false,
+                                                         /*animationEnabled=*/false));
   }
   _waitTimerKey = StartUnderDerivedKey(WaitTimer(DeadlineAfter(_popupParams->WaitTimeInSeconds)));
-  _contentRoutineKey = StartUnderDerivedKey(InitializeContent(), {this, &AsyncPopupView::OnContentInitialized});
+  _contentRoutineKey =
+      StartUnderDerivedKey(InitializeContent(), {this, &AsyncPopupView::OnContentInitialized});
   return true;
 }
 

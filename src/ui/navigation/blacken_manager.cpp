@@ -71,11 +71,12 @@ void BlackenManager::ShowBehind(Ref<SceneObject> layer) {
   MakeFirstChild(*_backgroundObject, layer);
 }
 
-/// Lifts the first entry that lists the topmost screen and puts back those before it. Those after it stay as they
-/// are.
+/// Lifts the first entry that lists the topmost screen and puts back those before it. Those after it stay as
+/// they are.
 void BlackenManager::HandleElementElevation(const ViewState& activatingViews) {
   const std::string overlay = OpeningOrActive(activatingViews.Overlay, *Nav::Overlay());
-  const std::string topmost = overlay.empty() ? OpeningOrActive(activatingViews.Popup, *Nav::Popup()) : overlay;
+  const std::string topmost =
+      overlay.empty() ? OpeningOrActive(activatingViews.Popup, *Nav::Popup()) : overlay;
 
   for (const NonBlockedObjectInfo& entry : _nonBlockedObjects) {
     if (std::ranges::find(entry.ContentTypes, topmost) != entry.ContentTypes.end()) {

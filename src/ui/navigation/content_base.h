@@ -9,8 +9,8 @@
 namespace gc {
 namespace KorvaxNavigation::Models {
 
-/// The view on a screen's root. The screen shows while that object is switched on. Its manager learns that it has
-/// opened or closed only from `OnOpened` and `OnClosed`.
+/// The view on a screen's root. The screen shows while that object is switched on. Its manager learns that it
+/// has opened or closed only from `OnOpened` and `OnClosed`.
 class ContentBase : public Component {
  public:
   /// Of the last open, as are the params and the callbacks.

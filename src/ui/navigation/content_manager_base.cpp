@@ -21,14 +21,16 @@ void ContentManagerBase::OnStart() {
 
 const ContentManagerBase::ContentDefinitionDictionary& ContentManagerBase::Definitions() const {
   if (!_variations.ContainsKey(kDefaultVariation)) {
-    kLog.Error(fmt::format("Variation {} definitions does not exist. Fallback to Default.", kDefaultVariation));
+    kLog.Error(
+        fmt::format("Variation {} definitions does not exist. Fallback to Default.", kDefaultVariation));
   }
   return _variations.At(kDefaultVariation);
 }
 
 void ContentManagerBase::AddDefinition(const std::string& contentType, Ref<ContentBase> content,
                                        const std::string& variation) {
-  if (!_variations.ContainsKey(variation)) kLog.Warning("Variation " + variation + " does not exist. Adding new.");
+  if (!_variations.ContainsKey(variation))
+    kLog.Warning("Variation " + variation + " does not exist. Adding new.");
 
   ContentDefinitionDictionary& definitions = _variations[variation];
   if (definitions.ContainsKey(contentType)) {

@@ -37,8 +37,8 @@ class ContentManagerBase : public Component {
   bool CompareActiveContentType(std::string_view contentType) const;
 
   virtual void Close();
-  /// Runs `action` at once when nothing is active; else closes, and runs it one physics step's time after the view
-  /// has closed. A later call replaces an action that is still pending.
+  /// Runs `action` at once when nothing is active; else closes, and runs it one physics step's time after the
+  /// view has closed. A later call replaces an action that is still pending.
   void CloseAndDo(Action<> action);
 
   // Each with the content type.
@@ -53,7 +53,8 @@ class ContentManagerBase : public Component {
 
   void OnStart() override;
 
-  /// Makes the view for `params` the active one, whether or not another is. Logs and is empty when there is none.
+  /// Makes the view for `params` the active one, whether or not another is. Logs and is empty when there is
+  /// none.
   virtual Ref<ContentBase> Initialize(const std::shared_ptr<ContentParams>& params);
   virtual void ContentOpened();
   virtual void ContentClosed(bool isSuccess);

@@ -26,8 +26,8 @@ inline constexpr char PlayerInfoOverlay[] = "PlayerInfoOverlay";
 
 }  // namespace CommonContentTypes
 
-/// What a screen is opened with. The caller, the manager and the view share one record; a screen with needs of
-/// its own derives another.
+/// What a screen is opened with. The caller, the manager and the view share one record; a screen with needs
+/// of its own derives another.
 struct ContentParams {
   ContentParams() = default;
   explicit ContentParams(std::string contentType) : ContentType(std::move(contentType)) {}
@@ -42,7 +42,9 @@ struct PanelParams : ContentParams {
   explicit PanelParams(std::string contentType) : ContentParams(std::move(contentType)) {}
 
   /// A derived record overrides this, or loses its own members in the copy.
-  virtual std::shared_ptr<PanelParams> CreateShallowCopy() const { return std::make_shared<PanelParams>(*this); }
+  virtual std::shared_ptr<PanelParams> CreateShallowCopy() const {
+    return std::make_shared<PanelParams>(*this);
+  }
 
   Ref<CanvasImage> TransitionImage;
 };
@@ -51,7 +53,8 @@ struct PanelParams : ContentParams {
 enum class NavigationType : std::uint8_t { Queue = 0, Stack = 1 };
 
 struct PopupParams : ContentParams {
-  explicit PopupParams(std::string contentType, Models::NavigationType navigationType = Models::NavigationType::Queue,
+  explicit PopupParams(std::string contentType,
+                       Models::NavigationType navigationType = Models::NavigationType::Queue,
                        bool forceShow = false, bool showBackgroundImage = true)
       : ContentParams(std::move(contentType)),
         NavigationType(navigationType),
@@ -97,8 +100,8 @@ struct AsyncPopupParams : PopupParams {
 };
 
 struct OverlayParams : ContentParams {
-  explicit OverlayParams(std::string contentType, bool ignoreCloseButton = false, bool showBackgroundImage = true,
-                         bool animationEnabled = true)
+  explicit OverlayParams(std::string contentType, bool ignoreCloseButton = false,
+                         bool showBackgroundImage = true, bool animationEnabled = true)
       : ContentParams(std::move(contentType)),
         IgnoreCloseButton(ignoreCloseButton),
         ShowBackgroundImage(showBackgroundImage),

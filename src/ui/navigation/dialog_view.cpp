@@ -27,8 +27,9 @@ void DialogView::SetCloseButtonVisibility(bool willBeOpened) {
 void DialogView::GrowThenFinishOpening() {
   _animation.Kill();
   Object().SetLocalScale(kClosedScale);
-  _animation =
-      Tween::Scale(Object(), 1, kOpeningSeconds).SetEase(Ease::OutBack).OnComplete(this, &DialogView::FinishOpening);
+  _animation = Tween::Scale(Object(), 1, kOpeningSeconds)
+                   .SetEase(Ease::OutBack)
+                   .OnComplete(this, &DialogView::FinishOpening);
 }
 
 void DialogView::ShrinkThenFinishClosing() {

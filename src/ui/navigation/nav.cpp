@@ -35,7 +35,8 @@ Ref<PopupManager> Nav::Popup() { return FindManager<PopupManager>(); }
 Ref<OverlayManager> Nav::Overlay() { return FindManager<OverlayManager>(); }
 
 void Nav::HandleEscapeButton() {
-  if (const Ref<PopupView> popup = Popup()->ActivePopupView(); popup && popup->CloseButton()) Popup()->Close();
+  if (const Ref<PopupView> popup = Popup()->ActivePopupView(); popup && popup->CloseButton())
+    Popup()->Close();
   if (!Panel()->ActiveView()) return;
 
   if (!Panel()->CompareActiveContentType(CommonContentTypes::MainMenuPanel)) {

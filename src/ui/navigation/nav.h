@@ -26,8 +26,8 @@ class Nav : public KvxNavigation {
   static Ref<PopupManager> Popup();
   static Ref<OverlayManager> Overlay();
 
-  /// The back button: closes a popup that can be closed and goes to the main menu. There, a second press within a
-  /// second quits.
+  /// The back button: closes a popup that can be closed and goes to the main menu. There, a second press
+  /// within a second quits.
   static void HandleEscapeButton();
 };
 

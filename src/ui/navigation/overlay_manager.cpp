@@ -13,7 +13,8 @@ GC_COMPONENT(OverlayManager);
 
 Ref<OverlayView> OverlayManager::Open(const std::string& contentType) {
   if (ActiveView()) {
-    kLog.Error(fmt::format("Can NOT open {} overlay because {} is ALREADY active!", contentType, ActiveContentType()));
+    kLog.Error(fmt::format("Can NOT open {} overlay because {} is ALREADY active!", contentType,
+                           ActiveContentType()));
     return nullptr;
   }
   return Open(std::make_shared<OverlayParams>(contentType));

@@ -10,7 +10,8 @@ const KvxLog kLog("PanelManager", DebugLevels::Info);
 GC_COMPONENT(PanelManager);
 
 Ref<PanelView> PanelManager::GetPanelView(const std::string& contentType) const {
-  if (!Definitions().ContainsKey(contentType)) Fail("Content type {} is not defined as a panel!", contentType);
+  if (!Definitions().ContainsKey(contentType))
+    Fail("Content type {} is not defined as a panel!", contentType);
   return FindView(contentType).As<PanelView>();
 }
 

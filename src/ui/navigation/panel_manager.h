@@ -14,12 +14,16 @@ class PanelManager : public ContentManagerBase {
 
   /// Refused, and empty, while a panel is active.
   virtual Ref<PanelView> Open(const std::shared_ptr<PanelParams>& params);
-  Ref<PanelView> Open(const std::string& contentType) { return Open(std::make_shared<PanelParams>(contentType)); }
+  Ref<PanelView> Open(const std::string& contentType) {
+    return Open(std::make_shared<PanelParams>(contentType));
+  }
 
-  /// Closes the active panel at once and opens the new one a physics step's time later; at once when none is active.
-  /// Does nothing when that panel is the active one.
+  /// Closes the active panel at once and opens the new one a physics step's time later; at once when none is
+  /// active. Does nothing when that panel is the active one.
   void ChangePanel(const std::shared_ptr<PanelParams>& params);
-  void ChangePanel(const std::string& contentType) { ChangePanel(std::make_shared<PanelParams>(contentType)); }
+  void ChangePanel(const std::string& contentType) {
+    ChangePanel(std::make_shared<PanelParams>(contentType));
+  }
 
   void Close() override;
 

@@ -27,7 +27,8 @@ GC_COMPONENT(PopupManager);
 PopupManager::ViewInfo PopupManager::ViewInfo::CreateRestoreInfo(const std::string& contentType,
                                                                  std::any restoreArgs) {
   const Ref<PopupView> view = Nav::Popup()->GetPopupView(contentType);
-  return {view ? std::dynamic_pointer_cast<PopupParams>(view->Params()) : nullptr, true, std::move(restoreArgs)};
+  return {view ? std::dynamic_pointer_cast<PopupParams>(view->Params()) : nullptr, true,
+          std::move(restoreArgs)};
 }
 
 void PopupManager::Describe(Fields& fields) {
@@ -47,7 +48,8 @@ int PopupManager::CurrentOrder() const { return _parentOrder + kOrderAboveParent
 void PopupManager::Register(const std::shared_ptr<PopupParams>& params) {
   const std::string& contentType = params->ContentType;
   kLog.Debug("REGISTER POPUP: " + contentType);
-  if (Lists(_noDuplicateList, contentType) && (CompareActiveContentType(contentType) || ExistsInQueue(contentType))) {
+  if (Lists(_noDuplicateList, contentType) &&
+      (CompareActiveContentType(contentType) || ExistsInQueue(contentType))) {
     kLog.Error("Same content with type " + contentType + " exists in queue. Discarding...");
     return;
   }
@@ -163,8 +165,9 @@ bool PopupManager::ShouldOpen(bool shouldRegisterForPanelOpen) {
   const std::optional<ViewInfo> front = _waitStackQueue.PeekStack();
   if (ShouldOpenPopup && front && front->Params->ForceShow) return true;
 
-  const bool isBlocked = (ActiveView() && IsBlacklisted(std::make_shared<PopupParams>(ActiveContentType()))) ||
-                         (front && IsBlacklisted(front->Params));
+  const bool isBlocked =
+      (ActiveView() && IsBlacklisted(std::make_shared<PopupParams>(ActiveContentType()))) ||
+      (front && IsBlacklisted(front->Params));
   if (isBlocked && shouldRegisterForPanelOpen) {
     Nav::Panel()->Opened.RemoveAll(this);
     Nav::Panel()->Opened.AddOnce(this, &PopupManager::PanelOnOpened);

@@ -11,8 +11,8 @@
 
 namespace gc::KorvaxNavigation {
 
-/// Shows popups one at a time. Those that are registered wait in a list, from whose front a routine, the pump,
-/// opens the next whenever it may.
+/// Shows popups one at a time. Those that are registered wait in a list, from whose front a routine, the
+/// pump, opens the next whenever it may.
 class PopupManager : public ContentManagerBase {
  public:
   using ListContainer = std::vector<std::string>;
@@ -33,7 +33,9 @@ class PopupManager : public ContentManagerBase {
   void Describe(Fields& fields) override;
 
   Ref<PopupView> ActivePopupView() const { return ActiveView().As<PopupView>(); }
-  Ref<PopupView> GetPopupView(const std::string& contentType) const { return FindView(contentType).As<PopupView>(); }
+  Ref<PopupView> GetPopupView(const std::string& contentType) const {
+    return FindView(contentType).As<PopupView>();
+  }
   int CurrentOrder() const;
 
   /// Puts a popup on the waiting list. One that may not open now goes to the front, and its params say so.

@@ -92,7 +92,8 @@ TEST_F(Navigation, APanelClosesAtOnceAndItsSuccessorFollowsAStepLater) {
   EXPECT_TRUE(Shows("Strict"));
   EXPECT_EQ(closings, 1);
   EXPECT_EQ(Nav::Panel()->PreviousPanelView()->Opened.ListenerCount(), 0);
-  EXPECT_THAT([] { Nav::Panel()->GetPanelView("A"); }, FailsWith("Content type A is not defined as a panel!"));
+  EXPECT_THAT([] { Nav::Panel()->GetPanelView("A"); },
+              FailsWith("Content type A is not defined as a panel!"));
 }
 
 TEST_F(Navigation, StackedPopupsGoBeforeQueuedOnesAndListedDuplicatesAreDropped) {
