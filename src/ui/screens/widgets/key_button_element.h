@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/canvas/canvas_image.h"
+#include "engine/particles/particle_system.h"
+
+namespace gc {
+
+/// The key in its bubble, on the button of its object. While enabled it drifts from edge to edge of the
+/// screen.
+class KeyButtonElement : public Component {
+ public:
+  Event<> KeyButtonClicked;
+
+  void Describe(Fields& fields) override;
+
+  void OnClick() { KeyButtonClicked.Raise(); }
+  /// Pops the bubble and flies the key to `target`, which may be moving. Switching the object off ends the
+  /// flight without the callback.
+  void Explode(Ref<SceneObject> target, Action<> callBack);
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override { StopMoving(); }
+
+ private:
+  Routine FloatingRoutine();
+  Routine FlightRoutine(Ref<SceneObject> target, float seconds, Action<> callBack);
+  void StopMoving();
+  void Squash();
+  Vec3 RandomBorderPoint() const;
+  float SecondsTo(Vec3 point, float speed) const;
+  std::string FloatingKey() const;
+
+  Ref<CanvasImage> _bubbleImage;
+  Ref<ParticleSystem> _bubbleHitParticle;
+  float _speed = 0.2f;  ///< Screens a second.
+};
+
+}  // namespace gc
