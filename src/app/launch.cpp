@@ -1,5 +1,6 @@
 #include "app/launch.h"
 
+#include "app/desktop_platform.h"
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/net/curl_transport.h"
@@ -8,6 +9,9 @@
 #include "engine/scene/template.h"
 #include "engine/storage/settings.h"
 #include "foundations/kvx_log.h"
+#include "services/adapters/kvx_facebook_controller.h"
+#include "services/adapters/kvx_rate_us_controller.h"
+#include "services/ads/ad_ui_controller.h"
 #include "services/tracker/kvx_gm.h"
 
 namespace gc {
@@ -39,9 +43,14 @@ void ConnectTracker(const Configuration::Tracker& tracker) {
 void LaunchGame(Application& application, const LaunchOptions& options) {
   SetDebugging(options.isDebugging);
   Settings::Open();
+  Platform::Install(
+      WithDesktopServices(options.platform, application.Options().dataFolder, options.configuration));
   if (options.level) ChooseLevel(*options.level);
   if (options.configuration.tracker) ConnectTracker(*options.configuration.tracker);
 
+  application.BeforeFirstScene.Add(AdUiController::Initialize);
+  application.AfterFirstScene.Add(KvxFacebookController::Initialize);
+  application.AfterFirstScene.Add(KvxRateUsController::Initialize);
   application.Launch(Content::Locate(kMainScene, ".scene.yaml").empty() ? kSampleScene : kMainScene);
 }
 

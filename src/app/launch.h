@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/configuration.h"
+#include "platform/platform.h"
 
 namespace gc {
 
@@ -11,8 +12,9 @@ class Application;
 /// How one run of the game differs from the next.
 struct LaunchOptions {
   Configuration configuration;
-  std::optional<int> level;  ///< The debug level, for this run only.
-  bool isDebugging = false;  ///< Turns the loggers on.
+  std::optional<int> level;     ///< The debug level, for this run only.
+  bool isDebugging = false;     ///< Turns the loggers on.
+  Platform::Services platform;  ///< What is left null is the desktop's.
 };
 
 /// The one place where the platform is wired to the game: for the window, the playtest and the tests alike.

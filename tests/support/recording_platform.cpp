@@ -1,7 +1,5 @@
 #include "support/recording_platform.h"
 
-#include "platform/platform.h"
-
 namespace gc {
 namespace {
 
@@ -59,16 +57,16 @@ std::shared_ptr<const ReviewOperation> RecordingStoreReview::LaunchReviewFlow(co
   return operation;
 }
 
-void RecordingPlatform::Install() {
+Platform::Services RecordingPlatform::Services() {
   const auto self = shared_from_this();
-  Platform::Install({.device = {self, &device},
-                     .network = {self, &network},
-                     .haptics = {self, &haptics},
-                     .linkOpener = {self, &links},
-                     .adMediation = {self, &ads},
-                     .attribution = {self, &attribution},
-                     .socialEvents = {self, &social},
-                     .storeReview = {self, &review}});
+  return {.device = {self, &device},
+          .network = {self, &network},
+          .haptics = {self, &haptics},
+          .linkOpener = {self, &links},
+          .adMediation = {self, &ads},
+          .attribution = {self, &attribution},
+          .socialEvents = {self, &social},
+          .storeReview = {self, &review}};
 }
 
 void PlatformTest::Relaunch() {

@@ -10,6 +10,7 @@
 #include "platform/haptics.h"
 #include "platform/link_opener.h"
 #include "platform/network.h"
+#include "platform/platform.h"
 #include "platform/social_events.h"
 #include "platform/store_review.h"
 #include "support/engine_test.h"
@@ -129,8 +130,9 @@ struct RecordingStoreReview : StoreReview {
 
 /// A platform that notes what the game asks of it, and that a test can set up and answer through.
 struct RecordingPlatform : std::enable_shared_from_this<RecordingPlatform> {
-  /// Makes these the running application's services. It must be held by a `std::shared_ptr`.
-  void Install();
+  /// These as a set that shares in this, which must be held by a `std::shared_ptr`.
+  Platform::Services Services();
+  void Install() { Platform::Install(Services()); }
 
   FakeDevice device;
   FakeNetwork network;

@@ -14,6 +14,7 @@ void TweenPlayer::Describe(Fields& fields) {
   fields.Add("ease", _ease);
   fields.Add("loops", _loops);
   fields.Add("loopType", _loopType);
+  fields.Add("clock", _clock);
 }
 
 void TweenPlayer::Play() {
@@ -22,6 +23,7 @@ void TweenPlayer::Play() {
                this, [] { return 0.0f; }, [this](float share) { Show(share); }, 1, _seconds)
                .SetDelay(_delay)
                .SetEase(_ease)
+               .SetClock(_clock)
                .SetLoops(_loops, _loopType);
 }
 

@@ -33,6 +33,7 @@ class TweenPlayer : public Component {
   Ease _ease = Ease::InOutSine;
   int _loops = Tween::kForever;
   LoopType _loopType = LoopType::Yoyo;
+  TweenClock _clock = TweenClock::Scaled;
 
   Tween _tween;
   bool _isAtRest = true;

@@ -22,16 +22,21 @@ std::string FirstLineOf(const std::filesystem::path& file) {
   return line;
 }
 
+/// Not from the game's generator: two installations that are given one seed must still differ.
+std::string MakeDeviceId() {
+  std::random_device entropy;
+  return fmt::format("{:08x}{:08x}", entropy(), entropy());
+}
+
 std::string LoadOrMakeDeviceId(const std::filesystem::path& dataFolder) {
+  if (dataFolder.empty()) return MakeDeviceId();
+
   const std::filesystem::path file = dataFolder / "device-id";
   std::string id = FirstLineOf(file);
   if (id.size() == kDeviceIdDigits && id.find_first_not_of("0123456789abcdef") == std::string::npos)
     return id;
 
-  // Not the game's generator: two installations that are given one seed must still differ.
-  std::random_device entropy;
-  id = fmt::format("{:08x}{:08x}", entropy(), entropy());
-
+  id = MakeDeviceId();
   std::error_code ignored;  // The write below fails too, and reports it.
   std::filesystem::create_directories(dataFolder, ignored);
   if (!(std::ofstream(file) << id << std::endl)) {
