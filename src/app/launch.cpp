@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "engine/storage/settings.h"
 #include "foundations/kvx_log.h"
+#include "game/flow/debug_options.h"
 #include "services/adapters/kvx_facebook_controller.h"
 #include "services/adapters/kvx_rate_us_controller.h"
 #include "services/ads/ad_ui_controller.h"
@@ -16,9 +17,6 @@
 
 namespace gc {
 namespace {
-
-constexpr char kMainScene[] = "Scenes/Main";
-constexpr char kSampleScene[] = "Scenes/Sample";
 
 void SetDebugging(bool isDebugging) {
   Log::SetVerbose(isDebugging);
@@ -51,7 +49,8 @@ void LaunchGame(Application& application, const LaunchOptions& options) {
   application.BeforeFirstScene.Add(AdUiController::Initialize);
   application.AfterFirstScene.Add(KvxFacebookController::Initialize);
   application.AfterFirstScene.Add(KvxRateUsController::Initialize);
-  application.Launch(Content::Locate(kMainScene, ".scene.yaml").empty() ? kSampleScene : kMainScene);
+  application.AfterFirstScene.Add(DebugOptions::Register);
+  application.Launch("Scenes/Main");
 }
 
 }  // namespace gc
