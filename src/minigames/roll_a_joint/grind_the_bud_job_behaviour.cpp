@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "game/input/input_controller.h"
+#include "minigames/props/cooking_pot_behaviour.h"
 #include "minigames/roll_a_joint/bud_behaviour.h"
 
 namespace gc {
@@ -43,7 +44,9 @@ std::optional<TutorialData> GrindTheBudJobBehaviour::GetTutorialData() const {
                       .HasPositionOffset = true};
 }
 
-void GrindTheBudJobBehaviour::UpdateReference(SceneObject& object) { _grindedWeedParent = object.Child(0); }
+void GrindTheBudJobBehaviour::UpdateReference(SceneObject& object) {
+  if (object.Get<CookingPotBehaviour>()) _grindedWeedParent = object.Child(0);
+}
 
 void GrindTheBudJobBehaviour::OnBudGround() {
   if (!_spaceCakeMinigame || std::exchange(_finished, true)) {
