@@ -1,5 +1,7 @@
+#include "engine/canvas/canvas_rect.h"
 #include "foundations/extensions/color_codes.h"
 #include "foundations/extensions/component_removal.h"
+#include "foundations/extensions/image_extensions.h"
 #include "foundations/extensions/kilo_formatter.h"
 #include "foundations/extensions/list_extensions.h"
 #include "foundations/extensions/math_extensions.h"
@@ -101,6 +103,15 @@ TEST_F(Extensions, ComponentsAreRemovedOneAtATime) {
   DestroyComponents(object, {typeid(RandomIntDistribute), typeid(RandomIntDistribute)});
   EXPECT_TRUE(DestroyComponent<RandomIntDistribute>(object));
   EXPECT_FALSE(DestroyComponent<RandomIntDistribute>(object));
+}
+
+TEST_F(Extensions, AMaskLiesExactlyOverItsImage) {
+  SceneObject& coin = Spawn(
+      "{name: Coin, CanvasRect: {size: [80, 40], at: 9, pivot: 0}, CanvasImage: {sprite: UI/Sprites/Coin}}");
+  const CanvasImage& mask = JXToolbox::Extensions::ImageExtensions::CreateMask(*coin.Get<CanvasImage>());
+  EXPECT_EQ(mask.Object().Path(), "Coin/CoinMask");
+  EXPECT_EQ(AreaOf(mask.Object()), AreaOf(coin));
+  EXPECT_THAT(mask.Object().Position(), IsNear(coin.Position()));
 }
 
 TEST_F(Extensions, ColourCodesAndRichText) {
