@@ -104,7 +104,10 @@ void Playthrough::WatchLevel(FrameCost cost) {
   if (_level.Life().IsSet()) CloseReport();
   _level = level;
   _report.loadMs += cost.logicMs;
-  if (level) _report.level = IdOf(*level);
+  if (!level) return;
+
+  _report.level = IdOf(*level);
+  if (_isJudged && !_options.level && !_options.lose) _leaks.OnLevelCreated();
 }
 
 void Playthrough::CloseReport() {

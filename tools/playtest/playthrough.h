@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "playtest/leak_watch.h"
 #include "playtest/level_report.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
@@ -44,6 +45,7 @@ class Playthrough final : public Tracked, private Player::Stage {
 
   Ref<LevelBehaviour> _level;
   LevelReport _report;
+  LeakWatch _leaks;
   std::optional<int> _moneyBeforePay;
   int _levelsClaimed = 0;
 

@@ -6,6 +6,31 @@
 #include "engine/core/global.h"
 
 namespace gc {
+namespace {
+
+/// Every listener of every event, for counting them.
+struct Roll {
+  struct Entry {
+    std::weak_ptr<const void> action;
+    Lifetime owner;
+  };
+
+  void DropTheGone() {
+    std::erase_if(entries,
+                  [](const Entry& entry) { return entry.action.expired() || entry.owner.HasEnded(); });
+  }
+
+  void Add(Entry entry) {
+    if (entries.size() == entries.capacity()) DropTheGone();
+    entries.push_back(std::move(entry));
+  }
+
+  std::vector<Entry> entries;
+};
+
+Global<Roll> roll;
+
+}  // namespace
 
 void EventBase::Remove(Subscription subscription) {
   std::erase_if(_listeners, [&](const Listener& listener) { return listener.subscription == subscription; });
@@ -20,6 +45,11 @@ int EventBase::ListenerCount() const {
       std::ranges::count_if(_listeners, [](const Listener& listener) { return !listener.owner.HasEnded(); }));
 }
 
+int EventBase::TotalListenerCount() {
+  roll->DropTheGone();
+  return static_cast<int>(roll->entries.size());
+}
+
 Subscription EventBase::Insert(Listener listener) {
   if (_isStatic && !_isRegistered) {
     _isRegistered = true;
@@ -30,6 +60,7 @@ Subscription EventBase::Insert(Listener listener) {
     });
   }
 
+  roll->Add({listener.action, listener.owner});
   static std::uint64_t lastSubscription = 0;
   listener.subscription = Subscription{++lastSubscription};
   std::erase_if(_listeners, [](const Listener& other) { return other.owner.HasEnded(); });

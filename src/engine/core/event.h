@@ -26,6 +26,8 @@ class EventBase {
 
   /// Listeners whose owners are still there.
   int ListenerCount() const;
+  /// The same, of all events together. It is slow, and meant for finding leaks.
+  static int TotalListenerCount();
 
  protected:
   /// The bytes of a pointer to a function or method.

@@ -94,3 +94,9 @@ gpu::Device& GlContext::Device() {
 }
 
 }  // namespace gc
+
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver keeps some memory in its globals until the process ends. Were it unloaded with the context,
+// the leak checker would find that memory and not the globals.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif

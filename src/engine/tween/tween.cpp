@@ -51,6 +51,12 @@ Global<TweenList> tweens;
 
 }  // namespace
 
+int Tween::RunningCount() {
+  int count = 0;
+  tweens->ForEach([&count](const RunningTween& tween) { count += tween.HasEnded() ? 0 : 1; });
+  return count;
+}
+
 Tween Tween::Start(TweenTarget target, std::unique_ptr<TweenMotion> motion, float seconds) {
   if (!target.Life().IsAlive()) Fail("a tween was started on an empty handle");
   if (!std::isfinite(seconds)) Fail("a tween of '{}' was to last {} s", target.Object().Path(), seconds);

@@ -121,6 +121,8 @@ class Tween {
   static bool IsTweening(TweenTarget target);
   static void KillAll(TweenTarget target, bool complete = false);
 
+  static int RunningCount();
+
   /// Moves every tween on the manual clock.
   static void AdvanceManualClock(float seconds);
 
