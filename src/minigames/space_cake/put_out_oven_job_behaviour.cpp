@@ -31,14 +31,9 @@ void PutOutOvenJobBehaviour::MoveTrayAndOpen() {
   Sequence(this)
       .AppendInterval(kDoorDelay)
       .Append(OvenMoves::SwingDoor(_ovenDoor, OvenMoves::kOpen))
+      .AppendCallback(this, [this] { if (_icing) _icing->SetActive(_minigame->FailState); })
       .Append(OvenMoves::CarryTray(_tray, _ovenFrontPosition, kSlideSeconds))
-      .OnComplete(this, &PutOutOvenJobBehaviour::Serve);
-}
-
-void PutOutOvenJobBehaviour::Serve() {
-  const bool isWellBaked = _minigame->FailState;
-  if (_icing) _icing->SetActive(isWellBaked);
-  Complete(isWellBaked);
+      .OnComplete(this, [this] { Complete(_minigame->FailState); });
 }
 
 }  // namespace gc

@@ -14,12 +14,10 @@ class PutOutOvenJobBehaviour : public JobBehaviour {
   void MoveTrayAndOpen();
 
  private:
-  void Serve();
-
   Ref<SceneObject> _tray;
   Ref<SceneObject> _ovenFrontPosition;
   Ref<SceneObject> _ovenDoor;
-  Ref<SceneObject> _icing;  ///< Switched on for cakes that have come out well. Optional.
+  Ref<SceneObject> _icing;  ///< Switched on as the tray slides out, unless the cakes are burnt. Optional.
 
   Ref<SpaceCakeMinigame> _minigame;
 };

@@ -20,7 +20,7 @@ void Watch(Player& player, const JobBehaviour& job, float secondsToPicture) {
 GC_SCRIPT(PourChocolateJobBehaviour, job) {
   player.WaitForTurn();
   player.Press(Player::FreeSpot());
-  Watch(player, job, 1.1f);
+  Watch(player, job, 1.6f);
 }
 
 GC_SCRIPT(MixingJobBehaviour, job) {
@@ -58,6 +58,6 @@ GC_SCRIPT(BakingJobBehaviour, job) {
                    [&] { return Degrees(std::atan2(arrow.Up().x, arrow.Up().y)) > mark; });
 }
 
-GC_SCRIPT(PutOutOvenJobBehaviour, job) { Watch(player, job, 1.8f); }
+GC_SCRIPT(PutOutOvenJobBehaviour, job) { Watch(player, job, 4.8f); }
 
 }  // namespace gc::playtest
