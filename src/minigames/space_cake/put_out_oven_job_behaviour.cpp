@@ -31,7 +31,10 @@ void PutOutOvenJobBehaviour::MoveTrayAndOpen() {
   Sequence(this)
       .AppendInterval(kDoorDelay)
       .Append(OvenMoves::SwingDoor(_ovenDoor, OvenMoves::kOpen))
-      .AppendCallback(this, [this] { if (_icing) _icing->SetActive(_minigame->FailState); })
+      .AppendCallback(this,
+                      [this] {
+                        if (_icing) _icing->SetActive(_minigame->FailState);
+                      })
       .Append(OvenMoves::CarryTray(_tray, _ovenFrontPosition, kSlideSeconds))
       .OnComplete(this, [this] { Complete(_minigame->FailState); });
 }

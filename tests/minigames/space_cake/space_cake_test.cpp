@@ -19,14 +19,17 @@ position: [40, 0, 40]
 LevelBehaviour: {{minigameController: {{minigames: [Cake]}}}}
 children:
   - {{name: Cake, template: SpaceCake/SpaceCake, SpaceCakeMinigame: {{jobs: [{}]}}}}
-)", jobs));
+)",
+                                                    jobs));
     Play(3);
     ASSERT_TRUE(RunUntil([] { return InputController::Instance()->IsEnabled(); }));
     job = CurrentJob();
   }
 
   static SceneObject& The(std::string_view name) { return *Level()->Object().Find(name); }
-  static Color ColorOf(std::string_view name) { return The(name).Get<MeshRenderer>()->GetMaterial()->GetColor(); }
+  static Color ColorOf(std::string_view name) {
+    return The(name).Get<MeshRenderer>()->GetMaterial()->GetColor();
+  }
 
   /// Moves squares from the jar into the air over the pot's floor.
   void DropSquares(int count) {
@@ -70,7 +73,8 @@ TEST_F(SpaceCakeTest, TheSixtyFirstSquareEndsThePouringAtOnce) {
   EXPECT_FALSE(The("ChocolateJar").IsActive());
 }
 
-class ChocolateRhythmTest : public SpaceCakeTest, public testing::WithParamInterface<std::pair<double, double>> {};
+class ChocolateRhythmTest : public SpaceCakeTest,
+                            public testing::WithParamInterface<std::pair<double, double>> {};
 
 TEST_P(ChocolateRhythmTest, NoSquareMissesThePot) {
   const auto [hold, rest] = GetParam();
@@ -97,7 +101,8 @@ TEST_P(ChocolateRhythmTest, NoSquareMissesThePot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HoldAndRest, ChocolateRhythmTest,
-                         testing::Values(std::pair(0.2, 0.1), std::pair(0.9, 0.3), std::pair(1.3, 1.0), std::pair(1.6, 0.5), std::pair(1.9, 1.1)));
+                         testing::Values(std::pair(0.2, 0.1), std::pair(0.9, 0.3), std::pair(1.3, 1.0),
+                                         std::pair(1.6, 0.5), std::pair(1.9, 1.1)));
 
 TEST_F(SpaceCakeTest, TheMixChangesOnlyUnderTheSpoon) {
   Cook("Mixing, PourMix");
@@ -155,7 +160,9 @@ TEST_P(BakingTest, TheHeldTimeDecidesTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, BakingTest,
-                         testing::Values(Bake{{0.83}, std::nullopt}, Bake{{0.94}, true}, Bake{{0.5, 0.5}, true}, Bake{{1.63}, true}, Bake{{1.74}, false}, Bake{{0.8, 1}, false}));
+                         testing::Values(Bake{{0.83}, std::nullopt}, Bake{{0.94}, true},
+                                         Bake{{0.5, 0.5}, true}, Bake{{1.63}, true}, Bake{{1.74}, false},
+                                         Bake{{0.8, 1}, false}));
 
 TEST_F(SpaceCakeTest, APopupTurnsTheHeatOffAndTheBakingLeavesNothingOnTheManualClock) {
   Cook("Baking, PutOutOven");
