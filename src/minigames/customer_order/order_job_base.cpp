@@ -60,7 +60,8 @@ void OrderJobBase::OnRewardedResult(bool watched) {
   _specialCustomer->ToggleChatBubble(false);
   After(kSulkSeconds, [this] {
     _specialCustomer->LeaveShop(_customerLeavePoint->Position());
-    _customer->MoveTo(_customerMovePoint->Position(), kStepUpSeconds, {this, &OrderJobBase::OnCustomerArrived});
+    _customer->MoveTo(_customerMovePoint->Position(), kStepUpSeconds,
+                      {this, &OrderJobBase::OnCustomerArrived});
   });
 }
 

@@ -9,8 +9,9 @@ namespace gc {
 
 class VipScreenElement;
 
-/// What every order begins with: the customer walks to the counter. When the level has a VIP, that one goes first
-/// and offers a video; a watched one has the VIP served, and a refused VIP makes way for the regular customer.
+/// What every order begins with: the customer walks to the counter. When the level has a VIP, that one goes
+/// first and offers a video; a watched one has the VIP served, and a refused VIP makes way for the regular
+/// customer.
 class OrderJobBase : public JobBehaviour {
  public:
   void Describe(Fields& fields) override;
@@ -36,9 +37,10 @@ class OrderJobBase : public JobBehaviour {
   void Serve(CustomerBehaviour& customer);
 
   Ref<SceneObject> _customerSpawnPoint;
-  Ref<SceneObject> _customerWaitingPoint;  ///< Where the regular customer stands while a VIP is at the counter.
-  Ref<SceneObject> _customerMovePoint;     ///< At the counter.
-  Ref<SceneObject> _customerLeavePoint;    ///< Where a refused VIP goes.
+  Ref<SceneObject>
+      _customerWaitingPoint;             ///< Where the regular customer stands while a VIP is at the counter.
+  Ref<SceneObject> _customerMovePoint;   ///< At the counter.
+  Ref<SceneObject> _customerLeavePoint;  ///< Where a refused VIP goes.
   Ref<VipScreenElement> _vipScreenElement;
 
   Ref<CustomerBehaviour> _customer;

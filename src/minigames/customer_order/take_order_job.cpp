@@ -52,7 +52,8 @@ void TakeOrderJob::CompleteJob(bool success) {
 
 void TakeOrderJob::ShowRequest(CustomerBehaviour& customer) {
   if (const auto order = std::dynamic_pointer_cast<WeedCustomerData>(customer.Data())) {
-    customer.ToggleChatBubble(true, fmt::format("I want to buy {}.", order->Need->weedTagName), order->Need->icon);
+    customer.ToggleChatBubble(true, fmt::format("I want to buy {}.", order->Need->weedTagName),
+                              order->Need->icon);
   }
 }
 

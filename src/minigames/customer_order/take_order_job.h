@@ -9,7 +9,8 @@ namespace gc {
 
 class WeedOrderScreenBehaviour;
 
-/// The order of a weed sale: the customer names a weed and an amount, and the player enters both on the order screen.
+/// The order of a weed sale: the customer names a weed and an amount, and the player enters both on the order
+/// screen.
 class TakeOrderJob : public OrderJobBase, public IHasTutorial {
  public:
   /// The order can be taken, from this customer.

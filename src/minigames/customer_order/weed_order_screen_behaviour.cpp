@@ -10,7 +10,8 @@ namespace {
 
 std::string AmountRequest(const WeedCustomerData& order) {
   if (order.PurchaseType == PurchaseType::Pack) return fmt::format("I want  {}gr.", order.PurchaseAmount);
-  return fmt::format("I want  {} {}s.", order.PurchaseAmount, order.RollType == RollType::Joint ? "joint" : "blunt");
+  return fmt::format("I want  {} {}s.", order.PurchaseAmount,
+                     order.RollType == RollType::Joint ? "joint" : "blunt");
 }
 
 }  // namespace
@@ -24,11 +25,13 @@ void WeedOrderScreenBehaviour::Describe(Fields& fields) {
 }
 
 void WeedOrderScreenBehaviour::OnCreate() {
-  if (!_weedOrderScreenUiController) _weedOrderScreenUiController = Scene::Find<WeedOrderScreenUiController>();
+  if (!_weedOrderScreenUiController)
+    _weedOrderScreenUiController = Scene::Find<WeedOrderScreenUiController>();
   _takeOrderJob->StartTakeOrder.Add(this, &WeedOrderScreenBehaviour::StartOrderTake);
 }
 
-void WeedOrderScreenBehaviour::StartOrderTake(std::shared_ptr<LevelData> levelData, CustomerBehaviour& customer) {
+void WeedOrderScreenBehaviour::StartOrderTake(std::shared_ptr<LevelData> levelData,
+                                              CustomerBehaviour& customer) {
   _levelData = std::dynamic_pointer_cast<WeedLevelData>(levelData);
   if (!_levelData) return;
 

@@ -24,7 +24,9 @@ class WeedOrderScreenBehaviour : public Component {
   bool CheckWeedSelection(const WeedPtr& selected);
   bool CheckAmountSelection(int selected);
 
-  Ref<WeedOrderScreenUiController> GetWeedOrderScreenUiController() const { return _weedOrderScreenUiController; }
+  Ref<WeedOrderScreenUiController> GetWeedOrderScreenUiController() const {
+    return _weedOrderScreenUiController;
+  }
 
  protected:
   void OnCreate() override;

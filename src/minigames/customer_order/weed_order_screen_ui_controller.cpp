@@ -42,7 +42,8 @@ void WeedOrderScreenUiController::SetAmountMenu(PurchaseType purchaseType, int a
   ListExtensions::Shuffle(buttons);
   std::vector<int> shown;
   for (const auto& button : buttons) {
-    shown.push_back(shown.empty() ? amount : PickUniqueNum(shown, amount, static_cast<int>(buttons.size()) + 2));
+    shown.push_back(shown.empty() ? amount
+                                  : PickUniqueNum(shown, amount, static_cast<int>(buttons.size()) + 2));
     button->ChangeButtonType(purchaseType, shown.back());
     button->AmountButtonClickedAction.Add(this, &WeedOrderScreenUiController::OnAmountSelected);
   }

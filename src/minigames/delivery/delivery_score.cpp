@@ -14,7 +14,8 @@ DeliveryScore ScoreWeed(const WeedLevelData* level) {
   const WeedCustomerData& order = *level->CustomerData();
   const WeedPtr& entered = done.OrderTakenWeed;
   const bool isJarRight = !done.PickedWeed || !entered || done.PickedWeed->weedName == entered->weedName;
-  const bool isOrderRight = !entered || (entered == order.Need && done.OrderTakenAmount == order.PurchaseAmount);
+  const bool isOrderRight =
+      !entered || (entered == order.Need && done.OrderTakenAmount == order.PurchaseAmount);
   const bool isSumRight = done.PaymentTaken == done.PaymentReq;
 
   DeliveryScore result;
@@ -41,12 +42,10 @@ DeliveryScore ScoreTools(const PurchasableToolLevelData* level) {
 DeliveryScore ScoreDelivery(const LevelData& level) {
   switch (level.CustomerData()->PurchaseType) {
     case PurchaseType::Roll:
-    case PurchaseType::Pack:
-      return ScoreWeed(dynamic_cast<const WeedLevelData*>(&level));
+    case PurchaseType::Pack: return ScoreWeed(dynamic_cast<const WeedLevelData*>(&level));
     case PurchaseType::PurchasableTool:
       return ScoreTools(dynamic_cast<const PurchasableToolLevelData*>(&level));
-    default:
-      return {};
+    default: return {};
   }
 }
 

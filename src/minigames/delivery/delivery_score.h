@@ -11,8 +11,8 @@ struct DeliveryScore {
   bool operator==(const DeliveryScore&) const = default;
 };
 
-/// A weed sale has a star each for the jar, the order taken and the sum typed; what the level never recorded earns
-/// its star. A tool sale loses one for each wrong tool. Nothing else is a sale, and scores nothing.
+/// A weed sale has a star each for the jar, the order taken and the sum typed; what the level never recorded
+/// earns its star. A tool sale loses one for each wrong tool. Nothing else is a sale, and scores nothing.
 DeliveryScore ScoreDelivery(const LevelData& level);
 
 }  // namespace gc

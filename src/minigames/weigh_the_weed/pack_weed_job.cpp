@@ -22,7 +22,8 @@ void PackWeedJob::Describe(Fields& fields) {
 
 void PackWeedJob::Activate() {
   JobBehaviour::Activate();
-  InputController::Take(this, {.pressed = {this, &PackWeedJob::PressPerformed}, .moved = {this, &PackWeedJob::MovePerformed}});
+  InputController::Take(
+      this, {.pressed = {this, &PackWeedJob::PressPerformed}, .moved = {this, &PackWeedJob::MovePerformed}});
 }
 
 void PackWeedJob::Complete(bool success) {

@@ -56,7 +56,8 @@ void ScaleBehaviour::AddWeight(float grams) {
   Redraw();
 
   const float tolerance = _reqWeight / 5;
-  if (_isWeighing && _currentWeight >= _reqWeight - tolerance) Decide(_currentWeight <= _reqWeight + tolerance);
+  if (_isWeighing && _currentWeight >= _reqWeight - tolerance)
+    Decide(_currentWeight <= _reqWeight + tolerance);
 }
 
 void ScaleBehaviour::Redraw() {

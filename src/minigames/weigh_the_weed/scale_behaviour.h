@@ -5,8 +5,9 @@
 
 namespace gc {
 
-/// A digital scale or a balance. It adds up the buds in its trigger and, once it is told what is required, gives
-/// one verdict: right when the weight has been within a fifth of that for a second, wrong when it goes over.
+/// A digital scale or a balance. It adds up the buds in its trigger and, once it is told what is required,
+/// gives one verdict: right when the weight has been within a fifth of that for a second, wrong when it goes
+/// over.
 class ScaleBehaviour : public Component, public TriggerListener {
  public:
   static constexpr float WeedScaleToWeightRatio = 0.1f;

@@ -13,7 +13,7 @@ namespace {
 constexpr float kCarrySeconds = 2;
 constexpr float kLeanSeconds = 1;
 constexpr float kTurnBackSeconds = 0.4f;
-constexpr Vec3 kTiltStep{0, 0, 1};  ///< Degrees in the time of a physics step.
+constexpr Vec3 kTiltStep{0, 0, 1};    ///< Degrees in the time of a physics step.
 constexpr float kLastBudSeconds = 2;  ///< For the last bud to land.
 
 }  // namespace
@@ -39,7 +39,8 @@ void WeighWeedJob::Activate() {
   HorizontalScaleBar::ToggleScaleBar(true);
   TakeJar();
 
-  InputController::Take(this, {.pressed = {this, &WeighWeedJob::PressPerformed}, .released = {this, &WeighWeedJob::PressCanceled}});
+  InputController::Take(this, {.pressed = {this, &WeighWeedJob::PressPerformed},
+                               .released = {this, &WeighWeedJob::PressCanceled}});
   // A popup takes the input away without a release, and the jar would empty itself behind it.
   InputController::Instance()->InputStateChanged.Add(this, [this](bool isOn) {
     if (!isOn && _userTouching) PressCanceled();
@@ -79,7 +80,8 @@ void WeighWeedJob::TakeJar() {
   }
 
   Tween::Move(_pickedJar, _weedWeighStartPoint->Position(), kCarrySeconds);
-  Tween::Rotate(_pickedJar, _weedWeighStartPoint->Rotation(), kCarrySeconds).OnComplete(this, &WeighWeedJob::OpenJar);
+  Tween::Rotate(_pickedJar, _weedWeighStartPoint->Rotation(), kCarrySeconds)
+      .OnComplete(this, &WeighWeedJob::OpenJar);
 }
 
 void WeighWeedJob::OpenJar() {
@@ -92,7 +94,8 @@ void WeighWeedJob::OnUpdate() {
   if (!_userTouching || !_takeInput) return;
 
   Tween::KillAll(_pickedJar);
-  Tween::Rotate(_pickedJar, _pickedJar->Object().EulerAngles() + kTiltStep, Clock::kPhysicsStep).SetEase(Ease::Linear);
+  Tween::Rotate(_pickedJar, _pickedJar->Object().EulerAngles() + kTiltStep, Clock::kPhysicsStep)
+      .SetEase(Ease::Linear);
 }
 
 void WeighWeedJob::PressPerformed() {

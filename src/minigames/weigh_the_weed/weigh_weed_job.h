@@ -13,8 +13,8 @@ namespace gc {
 
 class ScaleBehaviour;
 
-/// Carries the picked jar over the scale and opens it. It tilts for as long as the finger is down, and the job ends
-/// with the scale's verdict, which only a strict level can fail by.
+/// Carries the picked jar over the scale and opens it. It tilts for as long as the finger is down, and the
+/// job ends with the scale's verdict, which only a strict level can fail by.
 class WeighWeedJob : public JobBehaviour, public IHasTutorial {
  public:
   /// The required weight, and the weight that has left the jar.
@@ -44,7 +44,8 @@ class WeighWeedJob : public JobBehaviour, public IHasTutorial {
   float RequiredWeight() const { return static_cast<float>(_levelData->CustomerData()->PurchaseAmount); }
 
   Ref<SceneObject> _weedWeighStartPoint;  ///< Where the jar is carried to.
-  Ref<SceneObject> _weedWeighSpillPoint;  ///< Turned as the open jar rests. The job's own object is not turned.
+  Ref<SceneObject>
+      _weedWeighSpillPoint;  ///< Turned as the open jar rests. The job's own object is not turned.
 
   std::shared_ptr<WeedLevelData> _levelData;
   Ref<ScaleBehaviour> _scaleBehaviour;
