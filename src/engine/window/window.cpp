@@ -71,6 +71,8 @@ SDL_Window* Open(const std::string& title, IVec2 size) {
 }  // namespace
 
 Window::Video::Video() {
+  // The software renderer has a short cut for plain rectangles in a window, which gets their colours wrong.
+  SDL_setenv("LP_PERF", "no_rast_linear", 0);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");  // A drag goes on outside the window.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
