@@ -14,6 +14,7 @@
 #include "services/adapters/kvx_rate_us_controller.h"
 #include "services/ads/ad_ui_controller.h"
 #include "services/tracker/kvx_gm.h"
+#include "ui/screens/popups/update_required_popup.h"
 
 namespace gc {
 namespace {
@@ -47,6 +48,7 @@ void LaunchGame(Application& application, const LaunchOptions& options) {
   if (options.configuration.tracker) ConnectTracker(*options.configuration.tracker);
 
   application.BeforeFirstScene.Add(AdUiController::Initialize);
+  application.BeforeFirstScene.Add(CommonUiController::Initialize);
   application.AfterFirstScene.Add(KvxFacebookController::Initialize);
   application.AfterFirstScene.Add(KvxRateUsController::Initialize);
   application.AfterFirstScene.Add(DebugOptions::Register);

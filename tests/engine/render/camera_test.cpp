@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include "engine/render/gl_context.h"
+#include "engine/render/render.h"
 #include "support/engine_test.h"
 
 namespace gc {
@@ -36,6 +38,25 @@ TEST_F(CameraTest, TheMainCameraIsTheFirstThatIsStillThere) {
   EXPECT_EQ(Camera::Main(), first.Get<Camera>());
   first.Destroy();
   EXPECT_EQ(Camera::Main(), second.Get<Camera>());
+}
+
+TEST_F(CameraTest, OneWithATextureShowsInItsImageAndRunsOnlyWhileThatDoes) {
+  const auto context = GlContext::Offscreen();
+  const SceneObject& root = Spawn(R"(
+    children:
+      - {name: Inset, position: [0, 0, 97], Camera: {enabled: false, textureSize: 32, background: clear}}
+      - {name: Main, rotation: [0, 180, 0], Camera: {background: "#0000FF"}}
+      - {position: [0, 1, 100], MeshRenderer: {model: {box: 1, color: "#FF0000", material: glow}}}
+      - {Canvas: , children: [{name: Image, CanvasRect: {size: 1080}, RawImage: {camera: Inset}}]})");
+  EXPECT_EQ(Camera::Main(), root.Find("Main")->Get<Camera>());
+
+  const Image picture = Render::ToImage(100, 200);
+  EXPECT_GT(picture.At(50, 130).r, 200) << "the box, the right way up";
+  EXPECT_GT(picture.At(50, 70).b, 200) << "the world shows through";
+  EXPECT_LT(picture.At(50, 70).r, 50);
+
+  root.Find("Image")->SetActive(false);
+  EXPECT_THAT(Camera::WithTargetTexture(), testing::IsEmpty());
 }
 
 TEST_F(CameraTest, RefusesALensThatSeesNothing) {

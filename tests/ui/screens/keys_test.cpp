@@ -1,0 +1,84 @@
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "screen_test.h"
+#include "ui/screens/panels/in_game_panel.h"
+
+namespace gc {
+namespace {
+
+constexpr char kWithKeys[] = R"({"keyCollectionEnabled": true})";
+
+class KeysTest : public ScreenTest {
+ public:
+  void StartWithKey() {
+    Settings::Open();
+    PlayerData::SetLevel(2);
+    PlayerData::Save();
+    Start(kWithKeys);
+    InGamePanel::BubbleExploded.Add(this, [this] { ++explosions; });
+    InGamePanel::KeyCollected.Add(this, [this] { ++collected; });
+  }
+
+  void ReopenPanel() {
+    Nav::Panel()->Close();
+    Nav::Panel()->Open(ContentTypes::InGamePanel);
+  }
+
+  int explosions = 0;
+  int collected = 0;
+};
+
+TEST_F(KeysTest, TheBubbleDriftsOnScreenUntilATapFliesItsKeyToTheNextSlot) {
+  StartWithKey();
+  const SceneObject& key = Named("KeyButton");
+  const Ref<Camera> keyCamera = Named("KeyCamera").Get<Camera>();
+  EXPECT_TRUE(keyCamera->IsEnabled());
+  const auto isOffScreen = [&] { return !Rect{Vec2(100), Screen::Size() - 100.f}.Contains(key.Position()); };
+  EXPECT_FALSE(RunUntil(isOffScreen, 20));
+  EXPECT_GT(Named("Slot1").Position().x, Screen::Width()) << "the strip has slid away";
+
+  PlayerData::SetKeyCount(1);
+  Press("KeyButton");
+  ASSERT_TRUE(RunUntil([&] { return collected > 0; }, 3));
+  EXPECT_THAT(key.Position(), IsNear(Named("Slot2").Position(), 5));
+  EXPECT_EQ(PlayerData::KeyCount(), 2);
+  EXPECT_FALSE(key.IsActive());
+  EXPECT_FALSE(keyCamera->IsEnabled());
+
+  LevelBehaviour::Finishing.Raise();
+  Run(3);
+  EXPECT_EQ(explosions, 1);
+}
+
+TEST_F(KeysTest, AnUntappedKeyFliesAtTheEndToTheLastSlotWhenAllAreFull) {
+  StartWithKey();
+  PlayerData::SetKeyCount(7);
+  LevelBehaviour::Finishing.Raise();
+  ASSERT_TRUE(RunUntil([&] { return collected > 0; }, 3));
+  EXPECT_THAT(Named("KeyButton").Position(), IsNear(Named("Slot3").Position(), 5));
+}
+
+TEST_F(KeysTest, ClosingDuringTheFlightCollectsOnceAndLeavesNoListenerBehind) {
+  StartWithKey();
+  LevelBehaviour::Finishing.Raise();
+  ReopenPanel();
+  EXPECT_EQ(collected, 1);
+  EXPECT_FALSE(Shows("KeyButton")) << "this level's key has been collected";
+
+  LevelBehaviour::Finishing.Raise();
+  Run(3);
+  EXPECT_EQ(explosions, 1);
+  EXPECT_EQ(collected, 1);
+}
+
+TEST_F(KeysTest, TheStripKeepsItsPlaceThroughALevelWithoutAKey) {
+  Start(kWithKeys);
+  EXPECT_FALSE(Shows("KeyStrip"));
+  PlayerData::SetLevel(2);
+  ReopenPanel();
+  Tick();
+  EXPECT_NEAR(Named("Strip").Position().x, Named("InGamePanel/MoneyCounter").Position().x, 30);
+}
+
+}  // namespace
+}  // namespace gc
