@@ -41,10 +41,6 @@ std::unique_ptr<GlContext> GlContext::Offscreen() {
 }
 
 void GlContext::RequestAttributes() {
-  // Mesa's software rasteriser has a short cut for flat pictures on a window, which gets the colour of large
-  // see-through rectangles wrong, tile by tile.
-  SDL_setenv("LP_PERF", "no_rast_linear", /*overwrite=*/0);
-
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
