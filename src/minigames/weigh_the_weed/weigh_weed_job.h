@@ -29,6 +29,8 @@ class WeighWeedJob : public JobBehaviour, public IHasTutorial {
 
   /// Whether holding tilts the jar yet.
   bool IsJarOpen() const { return _takeInput; }
+  /// What has left the jar, wherever it landed.
+  float PouredWeight() const { return _currentWeight; }
 
  protected:
   void OnCreate() override;
@@ -51,7 +53,7 @@ class WeighWeedJob : public JobBehaviour, public IHasTutorial {
   Ref<ScaleBehaviour> _scaleBehaviour;
   Ref<WeedJarBehaviour> _pickedJar;
   std::vector<Ref<SceneObject>> _unpouredBuds;
-  float _currentWeight = 0;  ///< What has left the jar.
+  float _currentWeight = 0;
   bool _userTouching = false;
   bool _takeInput = false;
 };

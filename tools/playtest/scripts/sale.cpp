@@ -13,6 +13,9 @@ namespace gc::playtest {
 namespace {
 
 constexpr float kReadingSeconds = 0.8f;
+constexpr float kVerdictSeconds = 1.5f;
+constexpr float kAfterflow = 1.5f;  ///< Grams.
+constexpr float kLeastShare = 0.8f;
 
 /// The right button of a menu; or, to lose, another.
 Ref<SceneObject> Choose(const Player& player, Ref<SceneObject> right) {
@@ -45,15 +48,17 @@ GC_SCRIPT(PickTheWeedJarJob, job) {
 }
 
 GC_SCRIPT(WeighWeedJob, job) {
-  const auto scale = job.Object().Root().GetInChildren<ScaleBehaviour>();
   const auto required = static_cast<float>(LevelDataOf(job)->CustomerData()->PurchaseAmount);
   player.WaitUntil([&] { return job.IsJarOpen(); });
   player.Wait(kReadingSeconds);
 
-  // More is always on its way down, so let go early and see what comes of it.
-  const float enough = std::max(scale->CurrentWeight(), required - 1);
-  player.HoldUntil(Player::FreeSpot(), [&] { return scale->CurrentWeight() > enough; });
+  // More follows while the jar turns back, so let go early and see what comes of it.
+  const float enough = std::max(job.PouredWeight(), required - kAfterflow);
+  player.HoldUntil(Player::FreeSpot(), [&] { return job.PouredWeight() > enough; });
+  player.Snap();
   player.Wait(kReadingSeconds);
+  fmt::print(stderr, "{}:{:.1f}/{:.1f} ", required, job.PouredWeight(), job.Object().Root().GetInChildren<ScaleBehaviour>()->CurrentWeight()); //TMP
+  if (job.PouredWeight() >= required * kLeastShare) player.Wait(kVerdictSeconds);
 }
 
 GC_SCRIPT(PackWeedJob, job) {
