@@ -16,6 +16,7 @@ GC_COMPONENT(JobProps);
 void JobProps::Describe(Fields& fields) {
   Component::Describe(fields);
   fields.Add("props", _props);
+  fields.Add("keepsProps", _keepsProps);
   fields.Add("successEffect", _successEffect);
 }
 
@@ -36,7 +37,7 @@ void JobProps::BringOn() const {
 
 void JobProps::ClearAway(bool success) {
   if (success && _successEffect) _successEffect->Play();
-  if (!_props) return;
+  if (!_props || _keepsProps) return;
   Tween::Scale(_props, 0.f, kShrinkSeconds).SetEase(Ease::InBack).OnComplete(this, [this] {
     _props->SetActive(false);
   });

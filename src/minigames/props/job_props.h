@@ -19,6 +19,7 @@ class JobProps : public Component {
   void ClearAway(bool success);
 
   Ref<SceneObject> _props;  ///< Starts switched off in content.
+  bool _keepsProps = false;  ///< They stay, for the jobs that follow.
   Ref<ParticleSystem> _successEffect;
 };
 

@@ -43,16 +43,19 @@ void ScaleBehaviour::StopWaiting() {
 void ScaleBehaviour::OnTriggerEnter(Collider& other) {
   if (other.Object().Tag() != kWeedTag) return;
   KvxVibrationController::Vibrate(VibrationIntensity::Hard);
+  ++_budCount;
   AddWeight(WeightOf(other.Object()));
 }
 
 void ScaleBehaviour::OnTriggerExit(Collider& other) {
-  if (other.Object().Tag() == kWeedTag) AddWeight(-WeightOf(other.Object()));
+  if (other.Object().Tag() != kWeedTag) return;
+  --_budCount;
+  AddWeight(-WeightOf(other.Object()));
 }
 
 void ScaleBehaviour::AddWeight(float grams) {
-  // A right verdict rounds the weight, so that more can leave the plate than it is said to hold.
-  _currentWeight = std::max(0.0f, _currentWeight + grams);
+  // A right verdict rounds the weight, so what leaves the plate afterwards does not add up to it.
+  _currentWeight = _budCount > 0 ? std::max(0.0f, _currentWeight + grams) : 0;
   Redraw();
 
   const float tolerance = _reqWeight / 5;

@@ -23,7 +23,6 @@ class ScaleBehaviour : public Component, public TriggerListener {
   void SetScale(float weight);
   /// Nothing more will come: a plate that is still too light is judged wrong.
   void StopWaiting();
-  float CurrentWeight() const { return _currentWeight; }
 
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
@@ -47,6 +46,7 @@ class ScaleBehaviour : public Component, public TriggerListener {
 
   float _reqWeight = 0;
   float _currentWeight = 0;
+  int _budCount = 0;
   bool _isWeighing = false;
   RoutineHandle _verdictWait;
 };

@@ -4,7 +4,6 @@
 #include "minigames/delivery/deliver_weed_job.h"
 #include "minigames/pick_the_weed/pick_the_weed_jar_job.h"
 #include "minigames/weigh_the_weed/pack_weed_job.h"
-#include "minigames/weigh_the_weed/scale_behaviour.h"
 #include "minigames/weigh_the_weed/weigh_weed_job.h"
 #include "playtest/script.h"
 #include "playtest/scripts/vip_offer.h"
@@ -57,7 +56,6 @@ GC_SCRIPT(WeighWeedJob, job) {
   player.HoldUntil(Player::FreeSpot(), [&] { return job.PouredWeight() > enough; });
   player.Snap();
   player.Wait(kReadingSeconds);
-  fmt::print(stderr, "{}:{:.1f}/{:.1f} ", required, job.PouredWeight(), job.Object().Root().GetInChildren<ScaleBehaviour>()->CurrentWeight()); //TMP
   if (job.PouredWeight() >= required * kLeastShare) player.Wait(kVerdictSeconds);
 }
 

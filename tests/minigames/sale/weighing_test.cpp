@@ -1,0 +1,141 @@
+#include "game/input/input_controller.h"
+#include "minigames/weigh_the_weed/pack_weed_job.h"
+#include "minigames/weigh_the_weed/scale_behaviour.h"
+#include "minigames/weigh_the_weed/weigh_weed_job.h"
+#include "sale_test.h"
+
+namespace gc {
+namespace {
+
+constexpr Vec2 kAnywhere{540, 500};
+
+/// A digital scale that wants 5 g, and buds of just over half a gram.
+class ScaleTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    _scale = Spawn("{Label: , ScaleBehaviour: {isDigitalScale: true, scaleDisplay: .}}").Get<ScaleBehaviour>();
+    _bud = Spawn("{tag: weed, scale: 2.9, SphereCollider: }").Get<Collider>();
+    _scale->WeighFinished.Add(this, [this](bool isOk, float weight) { verdicts.emplace_back(isOk, weight); });
+    _scale->SetScale(5);
+  }
+
+  /// Or takes them off, when `count` is negative.
+  void Drop(int count) {
+    for (int i = 0; i < count; ++i) _scale->OnTriggerEnter(*_bud);
+    for (int i = 0; i > count; --i) _scale->OnTriggerExit(*_bud);
+  }
+  std::string Display() const { return _scale->Get<Label>()->Text(); }
+
+  std::vector<std::pair<bool, float>> verdicts;
+
+ private:
+  Ref<ScaleBehaviour> _scale;
+  Ref<Collider> _bud;
+};
+
+TEST_F(ScaleTest, ASecondInTheBandIsRightEvenWhenABudBouncesOff) {
+  Drop(7);
+  Run(2);
+  EXPECT_EQ(Display(), "3.5g");
+  Drop(1);
+  Run(0.8);
+  Drop(1);
+  Drop(-2);
+  Run(0.8);
+  EXPECT_THAT(verdicts, testing::IsEmpty());
+  Run(0.3);
+  EXPECT_THAT(verdicts, testing::ElementsAre(std::pair(true, 5.0f)));
+  EXPECT_EQ(Display(), "5.0g");
+  Drop(-7);
+  EXPECT_EQ(Display(), "0.0g");
+}
+
+TEST_F(ScaleTest, GoingOverIsWrongForGood) {
+  Drop(10);
+  Run(0.8);
+  Drop(2);
+  Drop(-3);
+  Run(3);
+  EXPECT_THAT(verdicts, testing::ElementsAre(testing::Pair(false, testing::FloatNear(4.5f, 0.05f))));
+}
+
+class WeighingTest : public SaleTest {
+ protected:
+  void PlayUntilWeighing(Sale sale) {
+    PlaySale(sale);
+    TakeOrder();
+    Run(2.1);
+    jar = TapJar(true);
+    job = CurrentJob<WeighWeedJob>();
+    lastResult.reset();
+  }
+
+  Ref<WeedJarBehaviour> jar;
+  Ref<WeighWeedJob> job;
+};
+
+class PouringTest : public WeighingTest, public testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(PouringTest, ShortHoldsHitEveryOrder) {
+  const auto [level, amount] = GetParam();
+  PlayUntilWeighing({.level = level, .amount = amount, .isStrict = true});
+  Run(3);
+
+  // A little longer whenever nothing came.
+  for (double seconds = 0.5; !lastResult && seconds < 4;) {
+    const float before = job->PouredWeight();
+    finger.Hold(kAnywhere, seconds);
+    Run(2);
+    if (job->PouredWeight() == before) seconds += 0.1;
+  }
+  EXPECT_EQ(lastResult, true) << job->PouredWeight();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScales, PouringTest, testing::Combine(testing::Values(1, 7), testing::Range(1, 5)));
+
+TEST_F(WeighingTest, AJarPouredBesideTheScaleEndsTheJob) {
+  PlayUntilWeighing({.isStrict = true});
+  InLevel<ScaleBehaviour>()->Object().SetLocalPosition({0, -1, 0});
+  for (int i = 0; i < 20 && !lastResult; ++i) {
+    finger.Hold(kAnywhere, 3);
+    Run(0.5);
+  }
+  EXPECT_EQ(lastResult, false);
+  EXPECT_NEAR(job->PouredWeight(), 6.6, 0.05);
+}
+
+TEST_F(WeighingTest, OnlyAHeldFingerTiltsTheOpenJar) {
+  PlayUntilWeighing({});
+  finger.Hold(kAnywhere, 1);
+  Run(0.4);
+  EXPECT_THAT(jar->Object().Up(), IsNear(kUp));
+
+  Run(2);
+  const Quat rest = jar->Object().Rotation();
+  finger.Press(kAnywhere);
+  Run(0.3);
+  EXPECT_NEAR(Angle(jar->Object().Rotation(), rest), 16, 3);
+  InputController::Instance()->ToggleInput(false);  // As a popup does.
+  Run(0.5);
+  EXPECT_THAT(jar->Object().Rotation(), IsNear(rest));
+}
+
+TEST_F(WeighingTest, AnOverPourIsRecordedAndALongSwipeLeavesThePaymentItsInput) {
+  PlayUntilWeighing({.amount = 1});
+  finger.Press(kAnywhere);
+  ASSERT_TRUE(RunUntil([&] { return lastResult.has_value(); }));
+  EXPECT_EQ(lastResult, true);
+  EXPECT_GT(Data().PreparedWeedData->PreparedAmount, 1.2f);
+
+  int switchOffs = 0;
+  InputController::Instance()->InputStateChanged.Add(this, [&](bool isOn) { switchOffs += isOn ? 0 : 1; });
+  Run(0.1);
+  finger.MoveTo({40, 500}, 3);
+  Run(2);
+  EXPECT_TRUE(InLevel<PackWeedJob>()->IsCompleted());
+  EXPECT_EQ(switchOffs, 1);
+  EXPECT_TRUE(InputController::Instance()->IsEnabled());
+}
+
+}  // namespace
+}  // namespace gc
