@@ -18,7 +18,7 @@ class JobProps : public Component {
   void BringOn() const;
   void ClearAway(bool success);
 
-  Ref<SceneObject> _props;  ///< Starts switched off in content.
+  Ref<SceneObject> _props;   ///< Starts switched off in content.
   bool _keepsProps = false;  ///< They stay, for the jobs that follow.
   Ref<ParticleSystem> _successEffect;
 };

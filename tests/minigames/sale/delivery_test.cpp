@@ -18,8 +18,8 @@ TEST_F(DeliveryTest, AWeedSaleHasAStarForTheJarTheOrderAndTheSum) {
     int paid;
     DeliveryScore expected;
   } cases[] = {
-      {need, 2, need, 20, {3, 0}},    {need, 2, need, 19, {2, 1}},   {need, 3, need, 20, {2, 1}},
-      {need, 2, other, 20, {2, 1}},   {other, 2, other, 20, {2, 1}}, {other, 2, need, 0, {0, 3}},
+      {need, 2, need, 20, {3, 0}},    {need, 2, need, 19, {2, 1}},     {need, 3, need, 20, {2, 1}},
+      {need, 2, other, 20, {2, 1}},   {other, 2, other, 20, {2, 1}},   {other, 2, need, 0, {0, 3}},
       {need, 2, nullptr, 20, {3, 0}}, {nullptr, 0, other, 20, {3, 0}},
   };
 
@@ -35,14 +35,16 @@ TEST_F(DeliveryTest, AWeedSaleHasAStarForTheJarTheOrderAndTheSum) {
     EXPECT_EQ(ScoreDelivery(level), sale.expected) << "case " << &sale - cases;
   }
   EXPECT_EQ(ScoreDelivery(WeedLevelData({}, {}, order, {need}, false)), DeliveryScore(3, 0));
-  EXPECT_EQ(ScoreDelivery(LevelData({}, {}, std::make_shared<CustomerData>(PurchaseType::None))), DeliveryScore());
+  EXPECT_EQ(ScoreDelivery(LevelData({}, {}, std::make_shared<CustomerData>(PurchaseType::None))),
+            DeliveryScore());
 }
 
 TEST_F(DeliveryTest, AToolSaleLosesAStarForEachWrongTool) {
   const PurchasableToolPtr bong = std::make_shared<PurchasableTool>();
   const PurchasableToolPtr pipe = std::make_shared<PurchasableTool>();
   const PurchasableToolPtr other = std::make_shared<PurchasableTool>();
-  PurchasableToolLevelData level({}, {}, std::make_shared<PurchasableToolCustomerData>(std::vector{bong, pipe}), {});
+  PurchasableToolLevelData level({}, {},
+                                 std::make_shared<PurchasableToolCustomerData>(std::vector{bong, pipe}), {});
   const auto score = [&](std::vector<PurchasableToolPtr> picks) {
     level.SetSelectedTools(std::move(picks));
     return ScoreDelivery(level);
@@ -65,6 +67,7 @@ TEST_F(DeliveryTest, ASaleAfterASaleShowsTheStarsOfItsOwnJobs) {
   finger.Tap(PixelOf(*sale.GetInChildren<WeedOrderScreenUiController>()->WeedButton()));
   Run(0.5);
   finger.Tap(PixelOf(*sale.GetInChildren<WeedOrderScreenUiController>()->AmountButton()));
+  Run(2.5);
   sale.GetInChildren<TakePaymentJob>()->TakenPaymentAmount.Raise(19, 20);
 
   sale.GetInChildren<DeliverWeedJob>()->Activate();

@@ -19,11 +19,14 @@ class OrderTest : public SaleTest {
 
   static std::vector<std::string> Texts(std::string_view menu) {
     std::vector<std::string> texts;
-    for (const auto& label : Level()->Object().Find(menu)->GetAllInChildren<Label>()) texts.push_back(label->Text());
+    for (const auto& label : Level()->Object().Find(menu)->GetAllInChildren<Label>())
+      texts.push_back(label->Text());
     return texts;
   }
 
-  static std::size_t CustomerCount() { return Level()->Object().GetAllInChildren<CustomerBehaviour>().size(); }
+  static std::size_t CustomerCount() {
+    return Level()->Object().GetAllInChildren<CustomerBehaviour>().size();
+  }
 };
 
 TEST_F(OrderTest, TheMenusHideTheOrderAmongOthersAndTakeAnyPick) {

@@ -19,10 +19,11 @@ class SaleTest : public GameTest {
   };
 
   void PlaySale(Sale sale, std::string_view remoteSettings = "{}") {
-    WriteContent("Levels/Level_2.yaml",
-                 fmt::format("template: Levels/Level_{}\n"
-                             "WeedLevelLoader: {{minPurchaseAmount: {}, maxPurchaseAmount: {}, canGiveWrongWeed: {}}}",
-                             sale.level, sale.amount, sale.amount + 1, !sale.isStrict));
+    WriteContent(
+        "Levels/Level_2.yaml",
+        fmt::format("template: Levels/Level_{}\n"
+                    "WeedLevelLoader: {{minPurchaseAmount: {}, maxPurchaseAmount: {}, canGiveWrongWeed: {}}}",
+                    sale.level, sale.amount, sale.amount + 1, !sale.isStrict));
     JobBehaviour::Completed.Add(this, [this](JobBehaviour&, bool success) { lastResult = success; });
     Play(2, remoteSettings);
   }
@@ -38,7 +39,8 @@ class SaleTest : public GameTest {
     const auto menus = InLevel<WeedOrderScreenUiController>();
     EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(menus->WeedButton()); }));
     Run(0.5);
-    const SceneObject& right = menus->WeedButton()->IsActive() ? *menus->WeedButton() : *menus->AmountButton();
+    const SceneObject& right =
+        menus->WeedButton()->IsActive() ? *menus->WeedButton() : *menus->AmountButton();
     const SceneObject& menu = *right.Parent();
     const SceneObject& chosen = isRight ? right : menu.Child((right.SiblingIndex() + 1) % menu.ChildCount());
     finger.Tap(PixelOf(chosen));

@@ -13,7 +13,8 @@ constexpr Vec2 kAnywhere{540, 500};
 class ScaleTest : public PlatformTest {
  protected:
   void SetUp() override {
-    _scale = Spawn("{Label: , ScaleBehaviour: {isDigitalScale: true, scaleDisplay: .}}").Get<ScaleBehaviour>();
+    _scale =
+        Spawn("{Label: , ScaleBehaviour: {isDigitalScale: true, scaleDisplay: .}}").Get<ScaleBehaviour>();
     _bud = Spawn("{tag: weed, scale: 2.9, SphereCollider: }").Get<Collider>();
     _scale->WeighFinished.Add(this, [this](bool isOk, float weight) { verdicts.emplace_back(isOk, weight); });
     _scale->SetScale(5);
@@ -91,7 +92,8 @@ TEST_P(PouringTest, ShortHoldsHitEveryOrder) {
   EXPECT_EQ(lastResult, true) << job->PouredWeight();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothScales, PouringTest, testing::Combine(testing::Values(1, 7), testing::Range(1, 5)));
+INSTANTIATE_TEST_SUITE_P(BothScales, PouringTest,
+                         testing::Combine(testing::Values(1, 7), testing::Range(1, 5)));
 
 TEST_F(WeighingTest, AJarPouredBesideTheScaleEndsTheJob) {
   PlayUntilWeighing({.isStrict = true});
