@@ -36,17 +36,9 @@ GC_SCRIPT(SpillGrindedWeedJobBehaviour, job) {
 }
 
 GC_SCRIPT(PutTheTipJobBehaviour, job) {
-  const SceneObject& tip = Look(job, "Tip");
   player.WaitForTurn();
   player.Wait(0.5f);  // For a tip that is on its way back.
-  player.Press(tip);
-
-  // As a person does, it steers by the gap that is left between the tip and its mark.
-  const Aim closingTheGap(
-      [&] { return player.Position() + Aim(job.HighlightObject()).Pixel() - Aim(tip).Pixel(); });
-  player.Follow(
-      closingTheGap, [&] { return job.IsCompleted(); }, 4, Player::kCarefulSpeed);
-  player.Release();
+  player.Drag(Look(job, "Tip"), job.HighlightObject(), Player::kCarefulSpeed);
 }
 
 GC_SCRIPT(RollJointJobBehaviour, job) {
