@@ -40,6 +40,11 @@ void StopCoroutine(const Routine& routine);
 bool IsCoroutineRunning(const std::string& key);
 bool IsCoroutineRunning(const Routine& routine);
 
+/// Stopping a free key is otherwise logged as an error.
+inline void StopIfRunning(const std::string& key) {
+  if (IsCoroutineRunning(key)) StopCoroutine(key);
+}
+
 /// "Class.Function": the same for every object of the class.
 std::string GenerateKey(const Routine& routine);
 

@@ -76,6 +76,14 @@ void InputController::Listen(Component* owner, PressHandlers handlers) {
     input->movePerformed.RemoveAll(owner);
     handlers.released();
   });
+  if (!handlers.releasesWhenCutOff) return;
+
+  const auto isDown = std::make_shared<bool>(false);
+  input->performed.Add(owner, [isDown] { *isDown = true; });
+  input->canceled.Add(owner, [isDown] { *isDown = false; });
+  input->InputStateChanged.Add(owner, [isDown, handlers](bool) {
+    if (std::exchange(*isDown, false)) handlers.released();
+  });
 }
 
 void InputController::StopListening(Component* owner) {
@@ -83,6 +91,7 @@ void InputController::StopListening(Component* owner) {
   input->performed.RemoveAll(owner);
   input->movePerformed.RemoveAll(owner);
   input->canceled.RemoveAll(owner);
+  input->InputStateChanged.RemoveAll(owner);
 }
 
 Ray PointerRay() { return Camera::Main()->ScreenPointToRay(Pointer::Position()); }

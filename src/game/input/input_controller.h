@@ -13,6 +13,8 @@ struct PressHandlers {
   Action<> pressed;
   Action<> moved;  ///< At every poll after `pressed`, whether the finger has moved or not.
   Action<> released;
+  /// Also calls `released` when the input goes off under the finger, as it does for a popup.
+  bool releasesWhenCutOff = false;
 };
 
 /// Turns the pointer into the minigames' presses, by polling it while it is switched on. Listeners read the

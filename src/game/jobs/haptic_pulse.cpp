@@ -26,8 +26,6 @@ void HapticPulse::Start(VibrationIntensity intensity, float interval, std::funct
   CoroutineController::StartCoroutine(Pulse(_owner, intensity, interval, std::move(condition)), _key);
 }
 
-void HapticPulse::Stop() {
-  if (CoroutineController::IsCoroutineRunning(_key)) CoroutineController::StopCoroutine(_key);
-}
+void HapticPulse::Stop() { CoroutineController::StopIfRunning(_key); }
 
 }  // namespace gc

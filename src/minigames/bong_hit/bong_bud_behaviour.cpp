@@ -1,0 +1,20 @@
+#include "minigames/bong_hit/bong_bud_behaviour.h"
+
+#include "game/input/input_controller.h"
+#include "game/tutorial/tutorial_controller.h"
+
+namespace gc {
+
+GC_COMPONENT(BongBudBehaviour);
+
+void BongBudBehaviour::Activate(GrindingJob& job) {
+  InputController::Instance()->ToggleInput(true);
+  StartGrinding(job);
+  TutorialController::TutorialStarted.AddOnce(this, [this] { _tutorialActivated = true; });
+}
+
+void BongBudBehaviour::OnMoved() {
+  if (std::exchange(_tutorialActivated, false)) _job->EndHint();
+}
+
+}  // namespace gc

@@ -1,0 +1,92 @@
+#include "minigames/harvesting/scissors_tool.h"
+
+#include "engine/animation/animator.h"
+#include "game/input/input_controller.h"
+#include "minigames/harvesting/weed_harvesting_job.h"
+
+namespace gc {
+namespace {
+
+constexpr Vec3 kRestingPose{-90, 90, 0};
+constexpr float kCentimetre = 0.01f;
+constexpr float kAreaRayLength = 10;
+/// A stroke that sinks more steeply than this draws the scissors backwards.
+constexpr float kDownstroke = -0.3f;
+
+}  // namespace
+
+GC_COMPONENT(ScissorsTool);
+
+void ScissorsTool::Describe(Fields& fields) {
+  ToolBehaviour::Describe(fields);
+  fields.Add("rotationSpeed", _rotationSpeed);
+  fields.Add("moveSpeed", _moveSpeed);
+  fields.Add("thresholdForRotationUpdate", _thresholdForRotationUpdate);
+  fields.Require("targetLayer", _targetLayer);
+  fields.Require("cutColliders", _cutColliders);
+}
+
+void ScissorsTool::OnStart() {
+  ToolBehaviour::OnStart();
+  // A popup takes the input away without a release, and the blades must not cut on behind it.
+  InputController::Instance()->InputStateChanged.Add(this, [this](bool isOn) {
+    if (!isOn && TakeInput) PressCanceled();
+  });
+}
+
+void ScissorsTool::SwapToPremiumTool(const Template<>& objectToSwap) {
+  const bool wasActive = ToolTransform->IsActiveSelf();
+  ToolTransform = ReplaceProp(*ToolTransform, objectToSwap);
+  ToolTransform->SetActive(wasActive);
+  _cutColliders = ToolTransform->GetAllInChildren<Collider>(Search::IncludeInactive);
+  SetCutting(TakeInput);
+}
+
+void ScissorsTool::PressPerformed() {
+  ToolBehaviour::PressPerformed();
+  _lastRotationPointUpdate = InputNewSystem.value();
+  _lastMousePosition = Pointer::Position();
+  if (std::exchange(_isFirstTap, false)) Job.As<WeedHarvestingJob>()->NextTutorialState();
+  SetCutting(true);
+}
+
+void ScissorsTool::PressCanceled() {
+  ToolBehaviour::PressCanceled();
+  ToolTransform->SetRotation(Quat());
+  SetCutting(false);
+}
+
+void ScissorsTool::OnPhysicsStep() {
+  ToolBehaviour::OnPhysicsStep();
+  if (TakeInput) {
+    TurnTowards(Pointer::Position());
+    MoveWith(Pointer::Position());
+  } else {
+    ToolTransform->SetEulerAngles(kRestingPose);
+  }
+}
+
+void ScissorsTool::TurnTowards(Vec2 pointer) {
+  if (Distance(_lastRotationPointUpdate, pointer) < _thresholdForRotationUpdate) return;
+
+  const Vec2 stroke = Normalized(pointer - std::exchange(_lastRotationPointUpdate, pointer));
+  const Vec2 aim(stroke.y > kDownstroke ? -stroke.x : stroke.x, stroke.y);
+  const float share = Clock::kPhysicsStep * _rotationSpeed;
+  _direction = Lerp(_direction, aim, share);
+
+  const float angle = Angle(Vec3(_direction, 0), kRight);
+  ToolTransform->SetRotation(Lerp(ToolTransform->Rotation(), Euler(-angle, -90, 0), share));
+}
+
+void ScissorsTool::MoveWith(Vec2 pointer) {
+  const Vec2 way = Normalized(pointer - std::exchange(_lastMousePosition, pointer));
+  const Vec3 candidate = ToolTransform->Position() + Vec3(way, 0) * (_moveSpeed * kCentimetre);
+  if (Physics::Raycast({candidate, kForward}, kAreaRayLength, _targetLayer)) MoveToolWithMargin(candidate);
+}
+
+void ScissorsTool::SetCutting(bool isCutting) const {
+  for (const Ref<Collider>& blade : _cutColliders) blade->SetEnabled(isCutting);
+  if (const auto animator = ToolTransform->Get<Animator>()) animator->SetBool("isCutting", isCutting);
+}
+
+}  // namespace gc

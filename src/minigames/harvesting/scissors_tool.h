@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "game/rewards/premium_tool.h"
+#include "game/tools/tool_behaviour.h"
+
+namespace gc {
+
+/// Scissors that go the way the finger goes, at a pace of their own, and cut while it is down.
+///
+/// They move in the world's xy plane, for a camera that looks along +z. The model's blades point along its +z
+/// and open in its yz plane; an animator on it is told the bool "isCutting".
+class ScissorsTool : public ToolBehaviour, public IPremiumTool {
+ public:
+  void Describe(Fields& fields) override;
+  void SwapToPremiumTool(const Template<>& objectToSwap) override;
+
+ protected:
+  void OnStart() override;
+  void OnPhysicsStep() override;
+  void PressPerformed() override;
+  void PressCanceled() override;
+
+ private:
+  void TurnTowards(Vec2 pointer);
+  void MoveWith(Vec2 pointer);
+  void SetCutting(bool isCutting) const;
+
+  float _rotationSpeed = 10;               ///< The share of a turn that is made, per second.
+  float _moveSpeed = 2;                    ///< Centimetres in each physics step.
+  float _thresholdForRotationUpdate = 10;  ///< Screen pixels.
+  LayerMask _targetLayer;                  ///< What has to lie behind them, wherever they go.
+  std::vector<Ref<Collider>> _cutColliders;
+
+  Vec2 _direction{0, 1};  ///< Of the stroke, smoothed.
+  Vec2 _lastRotationPointUpdate;
+  Vec2 _lastMousePosition;
+  bool _isFirstTap = true;
+};
+
+}  // namespace gc

@@ -1,0 +1,7 @@
+#include "minigames/harvesting/weed_harvest_container.h"
+
+namespace gc {
+
+GC_COMPONENT(WeedHarvestContainer);
+
+}  // namespace gc
