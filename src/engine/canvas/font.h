@@ -38,18 +38,21 @@ class Font {
   float Weight() const { return _weight; }
 
   const Glyph& GlyphOf(char32_t code);
-  /// Where the glyph's `box` lies in the atlas. The first call for a glyph takes milliseconds.
+  /// Where the glyph's `box` lies in the atlas. Beyond ASCII, the first call for a glyph takes milliseconds.
   Rect UvOf(char32_t code);
   const Texture& Atlas() const { return _atlas; }
 
  private:
   struct Face;
+  class FieldStock;
 
   Rect AddToAtlas(char32_t code);
 
+  Typeface _typeface;
   std::unique_ptr<Face> _face;
+  std::unique_ptr<FieldStock> _stock;
   float _weight;
-  float _capHeight = 0;
+  float _capHeight;
   std::unordered_map<char32_t, Glyph> _glyphs;
   std::unordered_map<char32_t, Rect> _uvs;
   Texture _atlas;
