@@ -15,7 +15,7 @@ constexpr float kNormalOffsetTexels = 2;
 
 /// A software rasteriser works out vertices on this thread and pixels on others, which idle until it is
 /// flushed.
-constexpr std::uint32_t kIndicesInFlush = 3 * 4000;
+constexpr std::uint32_t kIndicesInFlush = 3 * 8000;
 
 /// A broader highlight than this is smooth enough when it is worked out at the vertices.
 constexpr float kGlossiestPerVertex = 0.6f;
