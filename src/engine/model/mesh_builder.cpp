@@ -176,6 +176,8 @@ MeshData BuildMesh(const Part& root) {
     }
     mesh.sections.push_back({name, firstIndex, static_cast<uint32_t>(mesh.indices.size()) - firstIndex});
   }
+  mesh.vertices.shrink_to_fit();
+  mesh.indices.shrink_to_fit();
   return mesh;
 }
 

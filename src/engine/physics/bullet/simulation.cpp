@@ -31,10 +31,20 @@ btRigidBody::btRigidBodyConstructionInfo ConstructionInfo(const Solid::Settings&
   return info;
 }
 
+/// Most levels have few contacts, and Bullet goes to the heap for those that its pools cannot hold.
+btDefaultCollisionConstructionInfo SmallPools() {
+  constexpr int kPooledPairs = 512;
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+  return info;
+}
+
 }  // namespace
 
 Simulation::Simulation()
-    : _broadphase(ToUnits(Vec3(-kWorldReach)), ToUnits(Vec3(kWorldReach)), kCapacity, nullptr, true) {
+    : _configuration(SmallPools()),
+      _broadphase(ToUnits(Vec3(-kWorldReach)), ToUnits(Vec3(kWorldReach)), kCapacity, nullptr, true) {
   gDeactivationTime = kRestBeforeSleep;
   _world.setGravity(ToUnits(Physics::kGravity));
   _world.setForceUpdateAllAabbs(false);

@@ -47,6 +47,13 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source, std::s
   Fail("the shader {} does not compile: {}", name, log.data());
 }
 
+/// A linked program does not need its stages, which are large.
+void DropStages(GLuint program) {
+  std::array<GLuint, 2> stages{};
+  glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+  for (const GLuint stage : stages) glDetachShader(program, stage);
+}
+
 }  // namespace
 
 Program::Program(const Shader& frame, const Shader* body, Variant variant) {
@@ -70,6 +77,7 @@ Program::Program(const Shader& frame, const Shader* body, Variant variant) {
     glGetProgramInfoLog(Id(), log.size(), nullptr, log.data());
     Fail("the shader {} does not link: {}", name, log.data());
   }
+  DropStages(Id());
   FindUniforms();
 }
 

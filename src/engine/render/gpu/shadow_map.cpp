@@ -10,9 +10,10 @@
 namespace gc::gpu {
 namespace {
 
-constexpr int kSide = 768;
+/// The region's longer side lies along the map's, so the map need be no higher than a square region.
+constexpr IVec2 kMapSize{768, 520};
 /// The region gets this many texels, whatever its shape.
-constexpr float kTexels = 520 * 520;
+constexpr float kTexels = kMapSize.y * kMapSize.y;
 constexpr int kBlurReach = 4;
 /// How far towards the light casters are looked for, in depths of the region.
 constexpr float kCasterReach = 30;
@@ -48,7 +49,7 @@ ShadowLookup ShadowMap::Update(std::span<const MeshDraw> draws, const View& view
   const bool regionChanged = _region.Update(draws, view, lightDirection, change == Change::Scene);
   if (_region.IsEmpty()) return {};
 
-  for (Target* target : {&_kept, &_depth, &_halfBlurred, &_moments}) target->Prepare(IVec2(kSide));
+  for (Target* target : {&_kept, &_depth, &_halfBlurred, &_moments}) target->Prepare(kMapSize);
   BindTexture(kShadowUnit, 0);
   if (regionChanged) Aim();
   const bool keptIsStale = regionChanged || change != Change::None;
@@ -95,20 +96,25 @@ ShadowMap::Change ShadowMap::Track(std::span<const MeshDraw> draws) {
 }
 
 void ShadowMap::Aim() {
-  const Vec3 size = _region.Box().Size();
-  const float texel = std::max(std::sqrt(size.x * size.y / kTexels), std::max(size.x, size.y) / kSide);
-  _used.max = glm::min(IVec2(glm::ceil(Vec2(size) / texel)), kSide);
+  const bool isUpright = _region.Box().Size().y > _region.Box().Size().x;
+  const Quat roll = isUpright ? glm::angleAxis(kPi / 2, kForward) : Quat();
+  const Quat rotation = _region.Rotation() * roll;
+  const Bounds box = _region.Box().Transformed(glm::mat4_cast(Inverse(roll)));
 
-  const Vec3 nearMiddle(Vec2(_region.Box().Center()), _region.Box().min.z);
+  const Vec3 size = box.Size();
+  const float texel = std::max(std::sqrt(size.x * size.y / kTexels), size.x / kMapSize.x);
+  _used.max = glm::min(IVec2(glm::ceil(Vec2(size) / texel)), kMapSize);
+
+  const Vec3 nearMiddle(Vec2(box.Center()), box.min.z);
   const Lens lens{.orthographic = true,
                   .orthographicSize = size.y / 2,
                   .nearClip = -size.z * kCasterReach,
                   .farClip = size.z};
-  _lightView.emplace(_region.Rotation() * nearMiddle, _region.Rotation(), lens, size.x / size.y);
+  _lightView.emplace(rotation * nearMiddle, rotation, lens, size.x / size.y);
 
-  const Mat4 toUnitBox = glm::translate(glm::scale(Mat4(), 1.f / size), -_region.Box().min);
-  _lookup = {_moments.ColorTexture(), toUnitBox * glm::mat4_cast(Inverse(_region.Rotation())),
-             Vec2(_used.max) / static_cast<float>(kSide), texel};
+  const Mat4 toUnitBox = glm::translate(glm::scale(Mat4(), 1.f / size), -box.min);
+  _lookup = {_moments.ColorTexture(), toUnitBox * glm::mat4_cast(Inverse(rotation)),
+             Vec2(_used.max) / Vec2(kMapSize), texel};
 }
 
 void ShadowMap::DrawKept(std::span<const MeshDraw> draws) {
