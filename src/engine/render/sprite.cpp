@@ -27,6 +27,22 @@ std::vector<float> Numbers(const std::string& tag, const std::string& attribute)
   }
 }
 
+/// One size of an SVG, which must outlast it. Once it is uploaded, only the graphics driver holds its pixels.
+class Raster : public Texture {
+ public:
+  Raster(std::string_view svg, int width) : Texture(Image::FromSvg(svg, width)), _svg(svg), _width(width) {}
+
+  Image Pixels() const override { return Image::FromSvg(_svg, _width); }
+  void Bind(int unit) const override {
+    Texture::Bind(unit);
+    DropPixels();
+  }
+
+ private:
+  std::string_view _svg;
+  int _width;
+};
+
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file) {
@@ -82,7 +98,7 @@ const Texture& Sprite::TextureFor(Vec2 pixels) const {
   std::shared_ptr<Texture>& texture = _textures[step];
   if (!texture) {
     const int width = RoundToInt(_size.x * std::exp2(static_cast<float>(step) / kStepsPerDoubling));
-    texture = std::make_shared<Texture>(Image::FromSvg(_svg, std::max(width, 1)));
+    texture = std::make_shared<Raster>(_svg, std::max(width, 1));
   }
   return *texture;
 }

@@ -59,6 +59,11 @@ void Texture::Bind(int unit) const {
   gpu::BindTexture(unit, _handle.Id());
   if (_endStaleRow == 0) return;
 
+  if (_bytes.empty()) {
+    const Image image = Pixels();
+    const auto* first = reinterpret_cast<const std::uint8_t*>(image.Pixels().data());
+    _bytes.assign(first, first + image.Pixels().size_bytes());
+  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _firstStaleRow, _size.x, _endStaleRow - _firstStaleRow,
                   _format == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,

@@ -40,6 +40,10 @@ class Texture {
   /// For the renderer: uploads what has changed, and binds the texture to a unit.
   virtual void Bind(int unit) const;
 
+ protected:
+  /// For a texture that never changes and can make its `Pixels` again: frees those in main memory.
+  void DropPixels() const { _bytes = std::vector<std::uint8_t>(); }
+
  private:
   int BytesPerPixel() const { return _format == Format::Rgba ? 4 : 1; }
   void Create(int unit) const;
@@ -48,7 +52,7 @@ class Texture {
   Format _format;
   bool _repeats = false;
   bool _hasMipmaps = false;
-  std::vector<std::uint8_t> _bytes;
+  mutable std::vector<std::uint8_t> _bytes;
   mutable int _firstStaleRow = 0;
   mutable int _endStaleRow = 0;
   mutable gpu::Handle _handle;
