@@ -1,0 +1,53 @@
+#include "minigames/match/selectible_item_behaviour.h"
+
+#include "engine/physics/physics.h"
+#include "minigames/match/tidy_around_job.h"
+
+namespace gc {
+namespace {
+
+constexpr float kBoxReach = 2.5f;
+
+}  // namespace
+
+GC_COMPONENT(SelectibleItemBehaviour);
+
+void SelectibleItemBehaviour::Describe(Fields& fields) {
+  fields.Require("type", Type);
+  fields.Add("transitionSpeed", _transitionSpeed);
+}
+
+TidyAroundJob& SelectibleItemBehaviour::Job() const { return *Object().GetInParents<TidyAroundJob>(); }
+
+void SelectibleItemBehaviour::Release() {
+  if (Distance(Object().Position(), Job().MatchBox->Box->Position()) < kBoxReach) {
+    ToggleToLocked();
+  } else {
+    ToggleToIdle();
+  }
+}
+
+void SelectibleItemBehaviour::ToggleToLocked() {
+  state = State::Locked;
+  Job().PutOnSide(*this);
+  Get<RigidBody>()->SetKinematic(true);
+}
+
+void SelectibleItemBehaviour::ToggleToIdle() {
+  state = State::Idle;
+  Get<RigidBody>()->SetKinematic(false);
+  Get<Collider>()->SetEnabled(true);
+  Get<Collider>()->SetTrigger(false);
+}
+
+void SelectibleItemBehaviour::ToggleToMove() {
+  state = State::Moving;
+  Get<RigidBody>()->SetKinematic(true);
+}
+
+void SelectibleItemBehaviour::HandleMoveToTopPoint() const {
+  if (state != State::Moving) return;
+  Object().SetPosition(Lerp(Object().Position(), Job().ItemHoldPoint, Clock::Delta() * _transitionSpeed));
+}
+
+}  // namespace gc

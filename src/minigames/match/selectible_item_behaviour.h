@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace gc {
+
+class TidyAroundJob;
+
+enum class SelectibleItemType {
+  Bong,
+  Joint,
+  Ashtray1,
+  Ashtray2,
+  Ashtray3,
+  Jar,
+  Pipe1,
+  Pipe2,
+  Pipe3,
+  Bong2,
+  Bong3
+};
+
+/// One of the things to be paired up. It has a rigid body and a collider, and lies below its job.
+class SelectibleItemBehaviour : public Component {
+ public:
+  enum class State { Idle, Moving, Locked, Finished };
+
+  void Describe(Fields& fields) override;
+
+  /// Near the box it goes for a slot; elsewhere it falls.
+  void Release();
+  void ToggleToLocked();
+  void ToggleToIdle();
+  void ToggleToMove();
+  /// One step towards where the job holds it.
+  void HandleMoveToTopPoint() const;
+
+  SelectibleItemType Type = SelectibleItemType::Bong;
+  State state = State::Idle;  ///< Only an idle one can be picked up.
+
+ private:
+  TidyAroundJob& Job() const;
+
+  float _transitionSpeed = 15;
+};
+
+}  // namespace gc
