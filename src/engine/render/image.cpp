@@ -20,9 +20,10 @@ std::uint8_t* Row(SDL_Surface& surface, int fromBottom) {
 }
 
 Image Adopt(SDL_Surface* loaded, std::string_view name) {
-  const Surface source(loaded, SDL_FreeSurface);
-  const Surface rgba(source ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                     SDL_FreeSurface);
+  Surface rgba(loaded, SDL_FreeSurface);
+  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!rgba || rgba->w == 0 || rgba->h == 0) Fail("{} is not a readable picture: {}", name, SDL_GetError());
 
   Image image(rgba->w, rgba->h);
