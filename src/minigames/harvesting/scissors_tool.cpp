@@ -26,8 +26,8 @@ void ScissorsTool::Describe(Fields& fields) {
   fields.Require("cutColliders", _cutColliders);
 }
 
-void ScissorsTool::OnStart() {
-  ToolBehaviour::OnStart();
+void ScissorsTool::ActivateTool() {
+  ToolBehaviour::ActivateTool();
   // A popup takes the input away without a release, and the blades must not cut on behind it.
   InputController::Instance()->InputStateChanged.Add(this, [this](bool isOn) {
     if (!isOn && TakeInput) PressCanceled();

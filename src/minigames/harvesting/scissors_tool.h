@@ -14,10 +14,10 @@ namespace gc {
 class ScissorsTool : public ToolBehaviour, public IPremiumTool {
  public:
   void Describe(Fields& fields) override;
+  void ActivateTool() override;
   void SwapToPremiumTool(const Template<>& objectToSwap) override;
 
  protected:
-  void OnStart() override;
   void OnPhysicsStep() override;
   void PressPerformed() override;
   void PressCanceled() override;

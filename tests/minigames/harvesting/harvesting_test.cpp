@@ -1,0 +1,60 @@
+#include "game/input/input_controller.h"
+#include "minigames/harvesting/scissors_tool.h"
+#include "minigames/harvesting/weed_on_plant_behaviour.h"
+#include "support/game_test.h"
+
+namespace gc {
+namespace {
+
+constexpr Vec2 kSpot{540, 1100};
+
+class HarvestingTest : public GameTest {
+ protected:
+  void Start() {
+    Play(9);
+    Run(0.5);
+  }
+  static SceneObject& Named(std::string_view name) { return *Level()->Object().Find(name); }
+  static SceneObject& Scissors() { return *Named("Tool").Get<ScissorsTool>()->ToolTransform; }
+  static auto Buds() { return Named("Plant").GetAllInChildren<WeedOnPlantBehaviour>(); }
+};
+
+TEST_F(HarvestingTest, TheScissorsCutOnlyUnderTheFingerAndNotOnceTheInputIsOff) {
+  Start();
+  const std::size_t all = Buds().size();
+  Run(3);
+  EXPECT_EQ(Buds().size(), all);
+
+  finger.Press(kSpot);
+  Run(3);
+  const std::size_t left = Buds().size();
+  EXPECT_LT(left, all);
+
+  InputController::Instance()->ToggleInput(false);
+  finger.MoveTo(kSpot + Vec2(-100, 500), 1);
+  EXPECT_EQ(Buds().size(), left);
+}
+
+TEST_F(HarvestingTest, EveryBudCanBeCutAndLandsInTheBasket) {
+  Start();
+  const auto buds = Buds();
+  const Vec3 basket = Named("Basket").Position();
+  finger.Press(kSpot);
+  finger.MoveTo(kSpot + Vec2(0, 400), 0.5);  // Turns the blades to the plant.
+  for (int tries = 0; tries < 200 && !Buds().empty(); ++tries) {
+    Scissors().SetPosition({basket.x, Buds().front()->Object().Position().y, Scissors().Position().z});
+    Run(0.3);
+  }
+  EXPECT_TRUE(CurrentJob()->IsCompleted());
+
+  Run(2);
+  for (const auto& bud : buds) {
+    const Vec3 at = bud->Object().Position() - basket;
+    EXPECT_LT(Length(Vec2(at.x, at.z)), 0.56f);
+    EXPECT_GT(at.y, 0);
+    EXPECT_LT(at.y, 0.4f);
+  }
+}
+
+}  // namespace
+}  // namespace gc
