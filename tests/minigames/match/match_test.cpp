@@ -1,0 +1,84 @@
+#include "engine/physics/physics.h"
+#include "minigames/match/tidy_around_job.h"
+#include "support/game_test.h"
+
+namespace gc {
+namespace {
+
+using State = SelectibleItemBehaviour::State;
+using Kind = SelectibleItemType;
+
+class MatchTest : public GameTest {
+ protected:
+  void Start() {
+    Play(4);
+    job = CurrentJob<TidyAroundJob>();
+  }
+
+  /// One of that kind that lies loose in the tray.
+  Ref<SelectibleItemBehaviour> Loose(Kind kind) const {
+    for (const auto& item : job->Object().GetAllInChildren<SelectibleItemBehaviour>()) {
+      if (item->Type == kind && item->state == State::Idle && item != job->Sides.left) return item;
+    }
+    return nullptr;
+  }
+
+  Vec2 BoxPixel() const { return PixelOf(*job->MatchBox->Middle); }
+
+  void Carry(const SelectibleItemBehaviour& item, Vec2 to) {
+    finger.Drag(PixelOf(item.Object()), to, 0.8);
+    Run(2);
+  }
+
+  Ref<TidyAroundJob> job;
+};
+
+TEST_F(MatchTest, AnOddItemIsThrownBackIntoTheTrayEvenIfItHasBeenInASlot) {
+  Start();
+  const auto odd = Loose(Kind::Ashtray1);
+  Carry(*odd, BoxPixel());
+  ASSERT_EQ(job->Sides.left, odd);
+
+  // Taken out, it gives up its slot, but it is still a trigger until it is let go.
+  finger.Press(PixelOf(odd->Object()));
+  ASSERT_FALSE(job->Sides.left);
+  const auto first = Loose(Kind::Jar);
+  first->ToggleToLocked();
+  finger.MoveTo(BoxPixel(), 0.5);
+  finger.Release();
+  Run(3);
+
+  EXPECT_EQ(job->Sides.left, first);
+  EXPECT_FALSE(job->Sides.right);
+  EXPECT_EQ(odd->state, State::Idle);
+  const Vec3 fromBox = odd->Object().Position() - job->MatchBox->Object().Position();
+  EXPECT_GT(fromBox.y, 0);
+  EXPECT_GT(fromBox.z, 1);
+}
+
+TEST_F(MatchTest, APairVanishesAndLeavesBothSlotsFree) {
+  Start();
+  const auto first = Loose(Kind::Jar);
+  Carry(*first, BoxPixel());
+  const auto second = Loose(Kind::Jar);
+  Carry(*second, BoxPixel());
+
+  EXPECT_FALSE(first->Object().IsActive());
+  EXPECT_FALSE(second->Object().IsActive());
+  EXPECT_FALSE(job->Sides.left);
+  EXPECT_FALSE(job->Sides.right);
+}
+
+TEST_F(MatchTest, AnItemDraggedToTheEdgeIsDroppedWhileTheFingerIsStillDown) {
+  Start();
+  const auto item = Loose(Kind::Jar);
+  finger.Press(PixelOf(item->Object()));
+  ASSERT_EQ(item->state, State::Moving);
+
+  finger.MoveTo({20, 1500}, 0.8);
+  EXPECT_EQ(item->state, State::Idle);
+  EXPECT_FALSE(item->Get<RigidBody>()->IsKinematic());
+}
+
+}  // namespace
+}  // namespace gc
