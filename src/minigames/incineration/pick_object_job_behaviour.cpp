@@ -47,21 +47,32 @@ void PickObjectJobBehaviour::Activate() {
                                .releasesWhenCutOff = true});
   _burnedWeed = 0;
   _scoreBoard->Activate(_weedsToWin);
-  BurnableItemBehaviour::ItemBurned.Add(this, &PickObjectJobBehaviour::OnItemBurned);
+  RegisterInputs();
   CoroutineController::StartCoroutine(SpawnRoutine(), SpawnKey());
+  FillTutorialData();
   ActivateTutorial.Raise();
 }
 
 void PickObjectJobBehaviour::Complete(bool success) {
   InputController::Release(this);
-  BurnableItemBehaviour::ItemBurned.RemoveAll(this);
+  UnregisterInputs();
   CoroutineController::StopIfRunning(SpawnKey());
   _scoreBoard->Dispose();
   JobBehaviour::Complete(success);
 }
 
-std::optional<TutorialData> PickObjectJobBehaviour::GetTutorialData() const {
-  return TutorialData{.TutorialText = "Tap To Burn",
+void PickObjectJobBehaviour::RegisterInputs() {
+  BurnableItemBehaviour::ItemBurned.Add(this, &PickObjectJobBehaviour::OnItemBurned);
+  BurnableItemBehaviour::ItemDestroyed.Add(this, &PickObjectJobBehaviour::OnItemDestroyed);
+}
+
+void PickObjectJobBehaviour::UnregisterInputs() {
+  BurnableItemBehaviour::ItemBurned.RemoveAll(this);
+  BurnableItemBehaviour::ItemDestroyed.RemoveAll(this);
+}
+
+void PickObjectJobBehaviour::FillTutorialData() {
+  _tutorialData = TutorialData{.TutorialText = "Tap To Burn",
                       .TutorialSpritePositions = {Vec3(kOffScreen)},
                       .Animation = TutorialHandAnimation::Tap,
                       .TextPosition = -560};

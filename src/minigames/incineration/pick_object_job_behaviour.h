@@ -20,7 +20,7 @@ class PickObjectJobBehaviour : public JobBehaviour, public IHasTutorial, public 
   void Describe(Fields& fields) override;
   void Activate() override;
   void Complete(bool success) override;
-  std::optional<TutorialData> GetTutorialData() const override;
+  std::optional<TutorialData> GetTutorialData() const override { return _tutorialData; }
   /// It takes the place of the first of the weeds.
   void SwapToPremiumTool(const Template<>& objectToSwap) override { _weeds.at(0) = objectToSwap; }
 
@@ -40,6 +40,11 @@ class PickObjectJobBehaviour : public JobBehaviour, public IHasTutorial, public 
   void OnLeftClickUp() { _currentItem = nullptr; }
   void Throw(SceneObject& object) const;
   void OnItemBurned(bool broken);
+  void OnItemDestroyed() {}
+  /// These two are about the items' events, not the finger.
+  void RegisterInputs();
+  void UnregisterInputs();
+  void FillTutorialData();
 
   Ref<ScoreBoardElement> _scoreBoard;
   Ref<ParticleSystem> _particle;  ///< The furnace's flare.
@@ -51,6 +56,7 @@ class PickObjectJobBehaviour : public JobBehaviour, public IHasTutorial, public 
   Ref<SceneObject> _endPoint;
   float _spawnRange = 0;  ///< To either side of the spawn point.
 
+  std::optional<TutorialData> _tutorialData;
   int _burnedWeed = 0;
   Ref<BurnableItemBehaviour> _currentItem;
 };
