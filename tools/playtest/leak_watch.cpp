@@ -9,6 +9,8 @@ namespace gc::playtest {
 namespace {
 
 constexpr const char* kCounted[] = {"objects", "tweens", "routines", "listeners"};
+/// A timer may happen to be running at one count. A leak shows at every one.
+constexpr int kTimesForALeak = 3;
 
 }  // namespace
 
@@ -20,13 +22,18 @@ LeakWatch::Census LeakWatch::TakeCensus() {
 
 void LeakWatch::OnLevelCreated() {
   const Ref<LevelController> levels = LevelController::Instance();
-  if (levels->Level == 1 || (levels->Level - 1) % levels->LevelCount() != 0) return;
+  // An ad, which stops the game's time, has objects of its own.
+  if (levels->Level <= levels->LevelCount() || Clock::TimeScale() == 0) return;
 
   const Census census = TakeCensus();
-  if (!_baseline) _baseline = census;
+  const auto [entry, isFirst] = _baselines.try_emplace(levels->Level % levels->LevelCount(), census);
+  if (isFirst) return;
+
+  const Census& baseline = entry->second;
   for (std::size_t i = 0; i < census.size(); ++i) {
-    if (census[i] > (*_baseline)[i]) {
-      throw Stall(fmt::format("the {} have grown from {} to {}", kCounted[i], (*_baseline)[i], census[i]));
+    _timesGrown[i] = census[i] > baseline[i] ? _timesGrown[i] + 1 : 0;
+    if (_timesGrown[i] == kTimesForALeak) {
+      throw Stall(fmt::format("the {} have grown from {} to {}", kCounted[i], baseline[i], census[i]));
     }
   }
 }

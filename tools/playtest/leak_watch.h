@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <map>
 
 namespace gc::playtest {
 
@@ -16,8 +16,9 @@ class LeakWatch {
 
   static Census TakeCensus();
 
-  /// Taken when the order starts its second time round, by when all that is made on first use is there.
-  std::optional<Census> _baseline;
+  /// By place in the order, from the second time round, when all that is made on first use is there.
+  std::map<int, Census> _baselines;
+  Census _timesGrown{};  ///< In a row.
 };
 
 }  // namespace gc::playtest

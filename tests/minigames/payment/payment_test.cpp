@@ -63,12 +63,7 @@ class PaymentTest : public GameTest {
     job = CurrentJob();
   }
 
-  SceneObject& Piece(std::string_view name) const {
-    for (const auto& component : job->Object().GetAllInChildren<Component>(Search::IncludeInactive)) {
-      if (component->Object().Name() == name) return component->Object();
-    }
-    Fail("no '{}'", name);
-  }
+  SceneObject& Piece(std::string_view name) const { return *job->Object().Find(name); }
   std::string TextOf(std::string_view name) const { return Piece(name).Get<Label>()->Text(); }
   void Tap(std::string_view key) { finger.Tap(PixelOf(Piece(key))); }
 
