@@ -73,9 +73,9 @@ void PickObjectJobBehaviour::UnregisterInputs() {
 
 void PickObjectJobBehaviour::FillTutorialData() {
   _tutorialData = TutorialData{.TutorialText = "Tap To Burn",
-                      .TutorialSpritePositions = {Vec3(kOffScreen)},
-                      .Animation = TutorialHandAnimation::Tap,
-                      .TextPosition = -560};
+                               .TutorialSpritePositions = {Vec3(kOffScreen)},
+                               .Animation = TutorialHandAnimation::Tap,
+                               .TextPosition = -560};
 }
 
 std::vector<Vec3> PickObjectJobBehaviour::CalculateQuadraticBezierCurve(int curveResolution, Vec3 firstPos,

@@ -35,6 +35,9 @@ void VacuumableItemBehaviour::SetColor(ItemSelectionType type) {
 void VacuumableItemBehaviour::SetMoving(SceneObject& target) {
   state = State::Moving;
   _target = target;
+  // Solid, it could jam against those that are in the pipe already.
+  Get<RigidBody>()->SetKinematic(true);
+  Get<Collider>()->SetTrigger(true);
 }
 
 void VacuumableItemBehaviour::OnUpdate() {
