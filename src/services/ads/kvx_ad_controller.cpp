@@ -1,5 +1,7 @@
 #include "services/ads/kvx_ad_controller.h"
 
+#include <limits>
+
 #include "engine/storage/settings.h"
 #include "foundations/internet_connection_controller.h"
 #include "services/ads/kvx_ad.h"
@@ -110,7 +112,9 @@ void KvxAdController::OnAdFinished(AdFormat format, AdUserResult result) {
     _currentInterstitialCooldown = _interstitialCooldown.value().Value();
     _interstitialLastShownAt = Clock::UtcNow();
     _nextInterstitalDate = _interstitialLastShownAt + seconds(_currentInterstitialCooldown);
-    SetShownInterstitialCount(ShownInterstitialCount() + 1);
+    if (ShownInterstitialCount() < std::numeric_limits<int>::max()) {
+      SetShownInterstitialCount(ShownInterstitialCount() + 1);
+    }
     kLog.Info("Next time interstitial will be watched: " + ToGeneralText(_nextInterstitalDate));
   }
   AdFinished.Raise(format, result);

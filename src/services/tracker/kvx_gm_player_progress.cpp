@@ -1,5 +1,7 @@
 #include "services/tracker/kvx_gm_player_progress.h"
 
+#include <limits>
+
 #include "engine/storage/json_mapping.h"
 #include "engine/storage/settings.h"
 #include "foundations/coroutine_controller.h"
@@ -117,7 +119,9 @@ void KvxGmPlayerProgress::StopProgress(const std::string& stepName, int status) 
   SendProgress(step);
 
   const bool isLevel = stepName.find('L') != std::string::npos;
-  if (isLevel && status == kSuccess) Settings::SetInt(kProgressLevelKey, ProgressLevel() + 1);
+  if (isLevel && status == kSuccess && ProgressLevel() < std::numeric_limits<int>::max()) {
+    Settings::SetInt(kProgressLevelKey, ProgressLevel() + 1);
+  }
 }
 
 void KvxGmPlayerProgress::PauseProgress() { PauseProgress(ProgressLevel()); }
