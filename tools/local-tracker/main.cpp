@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -80,11 +81,8 @@ void Serve(LocalTracker::Options options, const fs::path& folder) {
   sigwait(&stopSignals, &signal);
 }
 
-}  // namespace
-}  // namespace gc
-
-int main(int argc, char** argv) {
-  gc::LocalTracker::Options options;
+int Run(int argc, char** argv) {
+  LocalTracker::Options options;
   std::string folder;
   std::string settingsFile = GC_REMOTE_SETTINGS_FILE;
 
@@ -98,11 +96,19 @@ int main(int argc, char** argv) {
   app.add_option("--port", options.port, "The port to listen on (any free one)")->check(CLI::Range(1, 65535));
   CLI11_PARSE(app, argc, argv);
 
+  options.remoteSettings = ReadFile(settingsFile);
+  Serve(std::move(options), folder);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace gc
+
+int main(int argc, char** argv) {
   try {
-    options.remoteSettings = gc::ReadFile(settingsFile);
-    gc::Serve(std::move(options), folder);
+    return gc::Run(argc, argv);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "local-tracker: {}\n", error.what());
+    std::fprintf(stderr, "local-tracker: %s\n", error.what());
     return EXIT_FAILURE;
   }
 }

@@ -28,9 +28,10 @@ Global<int> rateUsTryCount;
 Global<std::optional<ReviewInfo>> playReviewInfo;  ///< Serves one launch.
 
 bool IsDue(int count) {
-  if (!KvxGm::IsInitialized() || !*remote || !(*remote)->RateUsEnabled) return false;
+  const std::optional<RemoteSwitches>& switches = *remote;
+  if (!KvxGm::IsInitialized() || !switches || !switches->RateUsEnabled) return false;
 
-  const int interval = (*remote)->RateUsInterval;
+  const int interval = switches->RateUsInterval;
   return interval == kEveryCall || (interval != kNever && count % interval == 0);
 }
 
@@ -79,12 +80,13 @@ Routine RequestReviewInfo() {
 Routine LaunchReviewFlow() {
   constexpr char kPrefix[] = "LaunchReviewFlow";
   kLog.Debug("Start", kPrefix);
-  if (!*playReviewInfo) {
+  const std::optional<ReviewInfo>& info = *playReviewInfo;
+  if (!info) {
     kLog.Error("Play Review Info is NULL!", kPrefix);
     co_return;
   }
 
-  const auto operation = Platform::GetStoreReview().LaunchReviewFlow(**playReviewInfo);
+  const auto operation = Platform::GetStoreReview().LaunchReviewFlow(*info);
   while (!operation->isDone) co_await NextFrame();
 
   playReviewInfo->reset();

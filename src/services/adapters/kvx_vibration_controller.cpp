@@ -41,7 +41,9 @@ void Vibrate(VibrationIntensity intensity) {
 
 void Feedback(int key) {
   const double now = Clock::RealTime();
-  if (*lastVibrateTime && now - **lastVibrateTime + kSlack < kSecondsBetweenPulses) return;
+  if (const std::optional<double>& last = *lastVibrateTime;
+      last && now - *last + kSlack < kSecondsBetweenPulses)
+    return;
 
   *lastVibrateTime = now;
   Platform::GetHaptics().PerformFeedback(key);

@@ -109,7 +109,7 @@ void KvxAdController::StartRewarded(const std::string& reason) {
 
 void KvxAdController::OnAdFinished(AdFormat format, AdUserResult result) {
   if (format == AdFormat::Interstitial && result == AdUserResult::Watched) {
-    _currentInterstitialCooldown = _interstitialCooldown.value().Value();
+    _currentInterstitialCooldown = _interstitialCooldown ? _interstitialCooldown->Value() : kDefaultCooldown;
     _interstitialLastShownAt = Clock::UtcNow();
     _nextInterstitalDate = _interstitialLastShownAt + seconds(_currentInterstitialCooldown);
     if (ShownInterstitialCount() < std::numeric_limits<int>::max()) {

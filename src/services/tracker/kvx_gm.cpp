@@ -93,7 +93,7 @@ void ApplyOptionalMembers(const JsonObject& reply) {
 
 bool TryAccept(const HttpReply& reply) {
   std::optional<JsonObject> result;
-  if (!reply.IsOk() || !KvxGmHelper::GetServerResult(reply.text, result)) return false;
+  if (!reply.IsOk() || !KvxGmHelper::GetServerResult(reply.text, result) || !result) return false;
   client->playerId = JsonText::Parse<std::int64_t>(*result, "playerId").value_or(0);
   if (!IsInitialized()) return false;
 

@@ -176,7 +176,8 @@ void KvxGmLiveTune::ChooseNextQuality(float fpsToTarget, float increase) {
   } else if (increase < -kNoticeableChange) {
     kLog.Debug("Gone a little bad, go back and stay");
     SetQualitySetting(_previousQualitySetting);
-    SetFinalQualitySetting(_currentQualitySetting);
+    // Going back to a measured quality has settled the search already.
+    if (!_isTuningCompleted) SetFinalQualitySetting(_currentQualitySetting);
   } else {
     kLog.Debug("Got better");
     SetQualitySetting(

@@ -20,10 +20,12 @@ class LiveTuneTest : public TrackerTest {
         FakeTracker::Welcome(R"({"liveTuneEnabled": true})", "{}", moreOfTheReply);
     CreateHost();
     Tune().QualitySettingsApplied.Add(this, [this](int quality) { applied.push_back(quality); });
+    Tune().TuningCompleted.Add(this, [this](int, int, LiveTuneSource) { ++completions; });
     Run(5);
   }
 
   std::vector<int> applied;
+  int completions = 0;
 };
 
 TEST_F(LiveTuneTest, AStoredQualityComesBeforeTheServersAndThatBeforeAMeasurement) {
@@ -85,6 +87,7 @@ TEST_F(LiveTuneTest, TheSnapshotSearchSettlesStoresAndReports) {
     SCOPED_TRACE(given.story);
     Relaunch();
     tracker.requests.clear();
+    completions = 0;
     Start(50.5);
     for (const double framesPerSecond : given.snapshots) {
       EXPECT_FALSE(Tune().IsTuningCompleted());
@@ -98,6 +101,7 @@ TEST_F(LiveTuneTest, TheSnapshotSearchSettlesStoresAndReports) {
 
     EXPECT_EQ(applied, given.tried);
     EXPECT_EQ(Settings::GetInt("qualitySetting"), given.tried.empty() ? 10 : given.tried.back());
+    EXPECT_EQ(completions, 1);
     ASSERT_EQ(tracker.RequestsTo("/performance").size(), 1u);
     EXPECT_EQ(tracker.requests.back().OwnFields(),
               std::string("deviceModel=Test Phone deviceOs=TestOS 1 ") + given.report);
