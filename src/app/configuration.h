@@ -8,16 +8,19 @@
 
 namespace gc {
 
+/// The tracker's part of the configuration file.
+struct TrackerConfiguration {
+  void Describe(Fields& fields);
+
+  std::string url;
+  int gameId = 0;
+  std::string secretKey;  ///< GREEN_COUNTER_SECRET_KEY, when that is set.
+  std::string caFile;     ///< Empty, or an authority to trust. In the file it is relative to the file.
+};
+
 /// What the configuration file says. Without one there is no tracker, and the game sends nothing.
 struct Configuration {
-  struct Tracker {
-    void Describe(Fields& fields);
-
-    std::string url;
-    int gameId = 0;
-    std::string secretKey;  ///< GREEN_COUNTER_SECRET_KEY, when that is set.
-    std::string caFile;     ///< Empty, or an authority to trust. In the file it is relative to the file.
-  };
+  using Tracker = TrackerConfiguration;
 
   /// Fails, naming file, line and field, for anything that the game could not use.
   static Configuration Load(const std::filesystem::path& file);

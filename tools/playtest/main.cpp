@@ -3,7 +3,7 @@
 
 #include "playtest/playthrough.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   gc::playtest::Options options;
   std::string screen = "540x1080";
   const CLI::Validator isSize(
@@ -42,11 +42,8 @@ int main(int argc, char** argv) {
                  "Put pictures of each job and screen, and contact sheets, in this folder");
   app.add_flag("--bench", options.bench, "Draw every frame, and report timings");
   CLI11_PARSE(app, argc, argv);
-
-  try {
-    return gc::playtest::Playthrough(options).Run() ? 0 : 1;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "playtest: {}\n", error.what());
-    return 1;
-  }
+  return gc::playtest::Playthrough(options).Run() ? 0 : 1;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "playtest: {}\n", error.what());
+  return 1;
 }

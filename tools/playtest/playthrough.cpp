@@ -90,10 +90,10 @@ float Playthrough::Tick() {
 }
 
 void Playthrough::WatchLevel(FrameCost cost) {
-  if (_moneyBeforePay) {
-    _report.earned = PlayerData::Money() - *std::exchange(_moneyBeforePay, std::nullopt);
-    if (_isJudged && _report.won == WantsToLose())
-      throw Stall(*_report.won ? "it was won, not lost" : "it was lost");
+  if (const std::optional<int> moneyBeforePay = std::exchange(_moneyBeforePay, std::nullopt)) {
+    _report.earned = PlayerData::Money() - *moneyBeforePay;
+    const std::optional<bool> won = _report.won;
+    if (_isJudged && won && *won == WantsToLose()) throw Stall(*won ? "it was won, not lost" : "it was lost");
   }
 
   const Ref<LevelBehaviour> level = GameController::Instance()->CurrentLevel;

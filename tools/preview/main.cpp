@@ -81,16 +81,13 @@ int Run(const Options& options) {
 }  // namespace
 }  // namespace gc::preview
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app("Draws scenes, templates and models to a PNG. Several pictures make one sheet.");
   gc::preview::Options options;
   gc::preview::Declare(app, options);
   CLI11_PARSE(app, argc, argv);
-
-  try {
-    return gc::preview::Run(options) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "preview: {}\n", error.what());
-    return EXIT_FAILURE;
-  }
+  return gc::preview::Run(options) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "preview: {}\n", error.what());
+  return EXIT_FAILURE;
 }

@@ -1,5 +1,8 @@
 #include "engine/canvas/canvas_pointer.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_drawable.h"
 #include "engine/canvas/canvas_rect.h"
@@ -52,8 +55,10 @@ Ref<SceneObject> WorldElementAt(Vec2 pixel) {
     if (!canvas->IsActiveAndEnabled() || !Camera::Main()) continue;
     const Ref<SceneObject> element = TopElementAt(canvas->Object(), pixel);
     if (!element) continue;
+    const std::optional<Vec2> local = ToLocal(*element, pixel);
+    if (!local) continue;
 
-    const Vec3 point = element->TransformPoint({*ToLocal(*element, pixel), 0});
+    const Vec3 point = element->TransformPoint({*local, 0});
     const std::pair rank(canvas->Order(), -Camera::Main()->WorldToScreenPoint(point).z);
     if (!best || rank > bestRank) std::tie(best, bestRank) = std::pair(element, rank);
   }
@@ -67,7 +72,7 @@ class PressTracker : public Tracked {
 
  private:
   void Update() {
-    const PointerState pointer = Pointer::Physical();
+    const PointerState& pointer = Pointer::Physical();
     _event.delta = pointer.position - _event.position;
     _event.position = pointer.position;
 

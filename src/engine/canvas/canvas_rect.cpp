@@ -54,14 +54,11 @@ void CanvasRect::Describe(Fields& fields) {
 
 Vec2 CanvasRect::AnchoredPosition() {
   if (!Object().IsInScene()) return _at;
-  FollowAnchor();
-  return Vec2(Object().LocalPosition()) - *_anchorPoint;
+  const Vec2 anchorPoint = FollowAnchor();
+  return Vec2(Object().LocalPosition()) - anchorPoint;
 }
 
-void CanvasRect::SetAnchoredPosition(Vec2 position) {
-  FollowAnchor();
-  MoveTo(*_anchorPoint + position);
-}
+void CanvasRect::SetAnchoredPosition(Vec2 position) { MoveTo(FollowAnchor() + position); }
 
 void CanvasRect::SetSize(Vec2 size) {
   const Vec2 own = size - ParentArea().Size() * SpanOf(_anchor).Size();
@@ -80,7 +77,7 @@ void CanvasRect::FollowAnchors(const SceneObject& root) {
   for (const auto& rect : root.GetAllInChildren<CanvasRect>(Search::IncludeInactive)) rect->FollowAnchor();
 }
 
-void CanvasRect::FollowAnchor() {
+Vec2 CanvasRect::FollowAnchor() {
   const Rect parent = ParentArea();
   const Rect span = SpanOf(_anchor);
   const Vec2 point = parent.min + parent.Size() * (span.min + span.Size() * _pivot);
@@ -93,6 +90,7 @@ void CanvasRect::FollowAnchor() {
   }
   _anchorPoint = point;
   _anchoredIn = Object().Parent();
+  return point;
 }
 
 Rect CanvasRect::ParentArea() const { return Object().Parent() ? AreaOf(*Object().Parent()) : Rect(); }

@@ -55,7 +55,7 @@ class CanvasRect : public Component {
   void OnLateUpdate() override { FollowAnchor(); }
 
  private:
-  void FollowAnchor();
+  Vec2 FollowAnchor();  ///< Returns the anchor point, in the parent's space.
   Rect ParentArea() const;
   void MoveTo(Vec2 local);
 

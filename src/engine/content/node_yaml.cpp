@@ -63,7 +63,10 @@ class YamlReader final : public YAML::EventHandler {
   Node Placed(Node node, const YAML::Mark& mark) const {
     node._file = _file;
     node._line = mark.line + 1;
-    if (!_open.empty()) node._key = _open.back().key ? _open.back().key->_scalar : _open.back().node._key;
+    if (!_open.empty()) {
+      const std::optional<Node>& key = _open.back().key;
+      node._key = key ? key->_scalar : _open.back().node._key;
+    }
     return node;
   }
 

@@ -39,10 +39,9 @@ std::int64_t FrameCount() { return state->frameCount; }
 
 UtcTime UtcNow() {
   using std::chrono::microseconds;
-  if (!state->simulatedLaunch)
-    return std::chrono::time_point_cast<microseconds>(std::chrono::system_clock::now());
-  return *state->simulatedLaunch +
-         std::chrono::round<microseconds>(std::chrono::duration<double>(RealTime()));
+  const auto& simulatedLaunch = state->simulatedLaunch;
+  if (!simulatedLaunch) return std::chrono::time_point_cast<microseconds>(std::chrono::system_clock::now());
+  return *simulatedLaunch + std::chrono::round<microseconds>(std::chrono::duration<double>(RealTime()));
 }
 
 bool InPhysicsStep() { return state->inPhysicsStep; }

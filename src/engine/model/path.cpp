@@ -150,7 +150,7 @@ int BestEar(std::span<const Vec2> polygon, const std::vector<int>& ring) {
 
     const bool coversAnother = std::ranges::any_of(ring, [&](int other) {
       constexpr float kSlack = -1e-9f;
-      const Vec2 p = polygon[other];
+      const Vec2& p = polygon[other];
       return p != a && p != b && p != c && Cross(b - a, p - a) >= kSlack && Cross(c - b, p - b) >= kSlack &&
              Cross(a - c, p - c) >= kSlack;
     });

@@ -93,7 +93,7 @@ Copies Scatter(int count, Region region, Vec3 size, int seed) {
 
 Copies Spots(const std::vector<Vec3>& spots) {
   Copies copies;
-  for (Vec3 spot : spots) copies.push_back({Placement(spot), static_cast<int>(copies.size())});
+  for (const Vec3& spot : spots) copies.push_back({Placement(spot), static_cast<int>(copies.size())});
   return copies;
 }
 

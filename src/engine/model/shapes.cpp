@@ -38,7 +38,7 @@ std::vector<Vec2> PolygonOf(const Samples& samples) {
 /// A flat polygon that faces +z.
 Surface Fill(const std::vector<Vec2>& polygon, Choices& choices) {
   Surface surface;
-  for (Vec2 point : polygon) surface.AddPoint(Vec3(point, 0), {0, 0, 1});
+  for (const Vec2& point : polygon) surface.AddPoint(Vec3(point, 0), {0, 0, 1});
   const Bounds bounds = surface.Measure();
   for (Surface::Point& point : surface.points)
     point.uv = {1 - Fraction(bounds, point.position, 0), Fraction(bounds, point.position, 1)};
@@ -145,7 +145,8 @@ Surface Torus(const Shape& shape, const Tessellation& tessellation) {
 /// A rectangle round `center` that faces `cross(left, up)` and reaches that far each way.
 void AddRectangle(Surface& surface, Vec3 center, Vec3 left, Vec3 up) {
   const Vec3 normal = Direction(glm::cross(left, up));
-  for (Vec3 corner : {-left - up, left - up, up - left, left + up}) surface.AddPoint(center + corner, normal);
+  for (const Vec3& corner : {-left - up, left - up, up - left, left + up})
+    surface.AddPoint(center + corner, normal);
   surface.Stitch(2, 2);
 }
 

@@ -46,8 +46,9 @@ Wait HttpRequest::Finished() const {
 }
 
 const HttpReply& HttpRequest::Reply() const {
-  if (!IsFinished()) Fail("the reply of an unfinished request was read");
-  return **_outcome;
+  const std::optional<HttpReply>& reply = *_outcome;
+  if (!reply) Fail("the reply of an unfinished request was read");
+  return *reply;
 }
 
 HttpRequest Http::Post(const std::string& url, const Form& form, double timeout) {

@@ -136,9 +136,8 @@ std::vector<Carry> PhysicsWorld::PullBodies() {
 std::vector<ColliderPair> PhysicsWorld::Simulate(std::span<const Carry> carries) {
   std::vector<Obstacle*> moving;
   for (const auto& entry : _colliders) {
-    if (entry->obstacle && entry->obstacle->Aim(entry->collider.Frame(), carries)) {
-      moving.push_back(&*entry->obstacle);
-    }
+    auto& obstacle = entry->obstacle;
+    if (obstacle && obstacle->Aim(entry->collider.Frame(), carries)) moving.push_back(&*obstacle);
   }
 
   std::vector<ColliderPair> touches;
@@ -150,7 +149,7 @@ std::vector<ColliderPair> PhysicsWorld::Simulate(std::span<const Carry> carries)
       _simulation->Substep();
       _simulation->CollectTouches(touches);
       for (const auto& entry : _bodies) {
-        if (entry->dynamic) entry->dynamic->LimitSpeed();
+        if (auto& dynamic = entry->dynamic) dynamic->LimitSpeed();
       }
     }
   } else {
@@ -162,13 +161,13 @@ std::vector<ColliderPair> PhysicsWorld::Simulate(std::span<const Carry> carries)
 
 void PhysicsWorld::PushBodies() {
   for (const auto& entry : _bodies) {
-    if (entry->dynamic) entry->dynamic->Push();
+    if (auto& dynamic = entry->dynamic) dynamic->Push();
   }
 
   // Placing a body's object shifts the bodies below it, which then have to be placed again.
   for (bool anyMoved = true; std::exchange(anyMoved, false);) {
     for (const auto& entry : _bodies) {
-      if (entry->dynamic) anyMoved |= entry->dynamic->PlaceObject();
+      if (auto& dynamic = entry->dynamic) anyMoved |= dynamic->PlaceObject();
     }
   }
 }

@@ -43,12 +43,14 @@ void PaintLine(const Shape& line, Painter& painter) {
 }
 
 void PaintSphere(const Shape& sphere, Painter& painter) {
+  if (!sphere.radius) return;
+  const float radius = *sphere.radius;
   const auto rim = [&](int side) {
     const float angle = 2 * kPi * static_cast<float>(side) / kDiscSides;
     const Vec3 outward = painter.Right() * std::cos(angle) + painter.Up() * std::sin(angle);
-    return FlatVertex{sphere.from + outward * *sphere.radius, {}, sphere.color * Color{0.7f, 0.7f, 0.7f}};
+    return FlatVertex{sphere.from + outward * radius, {}, sphere.color * Color{0.7f, 0.7f, 0.7f}};
   };
-  const FlatVertex tip{sphere.from - painter.Forward() * *sphere.radius, {}, sphere.color};
+  const FlatVertex tip{sphere.from - painter.Forward() * radius, {}, sphere.color};
   for (int side = 0; side < kDiscSides; ++side)
     painter.Triangles(std::array{tip, rim(side), rim(side + 1)}, {});
 }

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -36,7 +37,7 @@ Image Adopt(SDL_Surface* loaded, std::string_view name) {
 }  // namespace
 
 Color32 Color32::From(Color color) {
-  const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+  const auto byte = [](float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

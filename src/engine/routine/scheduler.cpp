@@ -41,6 +41,7 @@ int Scheduler::RunningCount() const {
 
 void Scheduler::RunFrame() {
   // By index: steps start other routines.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0, count = _running.size(); i < count; ++i) {
     RunningRoutine& running = *_running[i];
     if (IsRunning(running) && IsDue(running)) Advance(running);
@@ -49,6 +50,7 @@ void Scheduler::RunFrame() {
 }
 
 void Scheduler::Resume(Wait::Kind kind) {
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0, count = _running.size(); i < count; ++i) {
     RunningRoutine& running = *_running[i];
     if (IsRunning(running) && running.wait && running.wait->_kind == kind) Advance(running);

@@ -40,6 +40,7 @@ void SceneGraph::Delist(Component& component) { _awake[std::exchange(component._
 template <class Call>
 void SceneGraph::ForEachAwake(Call call) {
   // By index: hooks add to the list. What they add waits for the next round.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0, count = _awake.size(); i < count; ++i) {
     Component* component = _awake[i];
     if (component && !component->IsDoomed()) Guarded(component->Life(), [&] { call(*component); });

@@ -64,6 +64,7 @@ void WindowInput::FeedPointer(const Window& window, const SDL_Event& event) {
       break;
     case SDL_FINGERMOTION: Pointer::Feed::Move(fingerAt(), event.tfinger.fingerId); break;
     case SDL_FINGERUP: Pointer::Feed::Release(event.tfinger.fingerId); break;
+    default: break;
   }
 }
 

@@ -82,6 +82,7 @@ void WindowLoop::HandleWindowChange(int change) {
     case SDL_WINDOWEVENT_FOCUS_LOST: _application.SetFocused(false); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: _application.SetFocused(true); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::FitTo(_window.Size()); break;
+    default: break;
   }
 }
 

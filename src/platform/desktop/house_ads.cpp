@@ -128,7 +128,8 @@ Routine HouseAds::PlayScreen(AdKind kind, std::string adUnitId) {
 void HouseAds::TrackImpression(AdKind kind, const std::string& adUnitId) {
   const std::string json =
       JsonMapping::ToJson(ImpressionRecord{.adUnit = adUnitId, .format = FormatName(kind)});
-  ImpressionTracked.Raise(adUnitId, ReadImpression(json).value());
+  if (const std::optional<AdImpression> impression = ReadImpression(json))
+    ImpressionTracked.Raise(adUnitId, *impression);
 }
 
 std::optional<AdImpression> HouseAds::ReadImpression(const std::string& json) const {

@@ -26,9 +26,11 @@ GC_SCRIPT(GrindTheWeedJob, job) {
 
 GC_SCRIPT(LightTheFireJob, job) {
   const Ref<ParticleSystem> smoke = Look(job, "BowlSmoke").Get<ParticleSystem>();
+  const std::optional<TutorialData> hint = job.GetTutorialData();
+  if (!hint || hint->TutorialSpritePositions.empty()) throw Stall("the lighting has no hint to follow");
   player.WaitForTurn();
   player.Press(Look(job, "Lighter"));
-  player.Follow(job.GetTutorialData()->TutorialSpritePositions.front(), [&] { return smoke->IsPlaying(); });
+  player.Follow(hint->TutorialSpritePositions.front(), [&] { return smoke->IsPlaying(); });
   player.Snap();
   player.Release();
   player.Wait(1.5f);

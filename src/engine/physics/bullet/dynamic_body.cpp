@@ -1,5 +1,6 @@
 #include "engine/physics/bullet/dynamic_body.h"
 
+#include "engine/core/error.h"
 #include "engine/physics/bullet/shape.h"
 #include "engine/physics/bullet/units.h"
 
@@ -95,7 +96,7 @@ std::optional<Carry> DynamicBody::Pull() {
   if (!_body._isSleeping || !_wasSleeping) PullSettings();
   _isSimulated = !_body._isSleeping;
 
-  const Carry carry{*_placed, PoseOf(_body.Object())};
+  const Carry carry{Placed(), PoseOf(_body.Object())};
   _placed = carry.to;
   if (carry.to.IsNear(carry.from)) return {};
 
@@ -145,12 +146,17 @@ void DynamicBody::WatchForRest() {
     return Distance(now.position, pose.position) + Radians(Angle(now.rotation, pose.rotation)) * _radius;
   };
 
-  if (solid.getDeactivationTime() > kRestBeforeHold && wayFrom(*_placed) < kCreep) {
-    _solid.Place(*_placed);
+  if (solid.getDeactivationTime() > kRestBeforeHold && wayFrom(Placed()) < kCreep) {
+    _solid.Place(Placed());
   } else if (wayFrom(_restingPlace) > kRestingPlay) {
     _restingPlace = now;
     solid.activate();
   }
+}
+
+const Pose& DynamicBody::Placed() const {
+  if (!_placed) Fail("a body's object was read while the simulation was ahead of it");
+  return *_placed;
 }
 
 bool DynamicBody::PlaceObject() {

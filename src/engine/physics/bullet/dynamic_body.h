@@ -37,6 +37,8 @@ class DynamicBody {
   void PullSettings();
   /// Restarts the countdown to sleep when the body has got somewhere.
   void WatchForRest();
+  /// Where the object was left: known from the pull before a step until the push after it.
+  const Pose& Placed() const;
 
   RigidBody& _body;
   Solid _solid;
