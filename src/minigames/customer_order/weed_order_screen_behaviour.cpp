@@ -57,15 +57,18 @@ bool WeedOrderScreenBehaviour::CheckWeedSelection(const WeedPtr& selected) {
 bool WeedOrderScreenBehaviour::CheckAmountSelection(int selected) {
   const bool isRight = selected == _levelData->CustomerData()->PurchaseAmount;
   KvxVibrationController::Vibrate(VibrationIntensity::Normal);
-  _customerBehaviour->PlayReactionAnimation(isRight);
   if (_levelData->CanGiveWrongWeed) {
+    _customerBehaviour->PlayReactionAnimation(isRight);
     _customerBehaviour->ToggleChatBubble(false);
     AmountOrderSelected.Raise(selected);
+    _takeOrderJob->CompleteJob(true);
+    return true;
   }
 
-  const bool isAccepted = isRight || _levelData->CanGiveWrongWeed;
-  _takeOrderJob->CompleteJob(isAccepted);
-  return isAccepted;
+  // A wrong amount fails the order at once, where a wrong weed may be picked again.
+  _takeOrderJob->CompleteJob(isRight);
+  _customerBehaviour->PlayReactionAnimation(isRight);
+  return isRight;
 }
 
 }  // namespace gc

@@ -44,7 +44,7 @@ void ScissorsTool::SwapToPremiumTool(const Template<>& objectToSwap) {
 
 void ScissorsTool::PressPerformed() {
   ToolBehaviour::PressPerformed();
-  _lastRotationPointUpdate = InputNewSystem.value();
+  _lastRotationPointUpdate = InputNewSystem.value_or(Pointer::Position());
   _lastMousePosition = Pointer::Position();
   if (std::exchange(_isFirstTap, false)) Job.As<WeedHarvestingJob>()->NextTutorialState();
   SetCutting(true);

@@ -25,6 +25,11 @@ void CookingPotBehaviour::ActivateAnimator(float duration, std::string animation
                     .SetClock(TweenClock::Manual);
 }
 
+void CookingPotBehaviour::AnimatorAnimate() {
+  if (!_animator) Fail("the pot has no animator to step: ActivateAnimator comes first");
+  _animator->Animate(*this);
+}
+
 void CookingPotBehaviour::Dispose() {
   if (_animator) _animator->Animated.Remove(std::exchange(_animatorEventSubscriber, Subscription::None));
   _colorTween.Kill();

@@ -17,7 +17,8 @@ class CookingPotBehaviour : public Component {
   /// the manual tween clock advances.
   void ActivateAnimator(float duration, std::string animationKey, Color destinationColor,
                         Action<float> animatorSubscriber);
-  void AnimatorAnimate() { _animator.value().Animate(*this); }
+  /// One step of the state that `ActivateAnimator` readied.
+  void AnimatorAnimate();
   /// Drops the subscriber, and leaves nothing on the manual tween clock.
   void Dispose();
 
