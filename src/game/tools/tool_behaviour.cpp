@@ -42,7 +42,8 @@ void ToolBehaviour::ActivateTool() {
   JobBehaviour::Completed.Add(this, &ToolBehaviour::OnJobCompleted);
   InputController::Take(this, {.pressed = {this, &ToolBehaviour::PressPerformed},
                                .moved = {this, &ToolBehaviour::MovePerformed},
-                               .released = {this, &ToolBehaviour::PressCanceled}});
+                               .released = {this, &ToolBehaviour::PressCanceled},
+                               .releasesWhenCutOff = ReleasesWhenCutOff});
   if (ToolTransform) ToolTransform->SetActive(true);
   Started.Raise(*this);
   if (MoveToolToDefault && ToolTransform && DefaultPoint())

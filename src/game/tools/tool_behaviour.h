@@ -68,6 +68,9 @@ class ToolBehaviour : public Component {
   /// Sweeps the bounds of `target` along its own down.
   static std::vector<RaycastHit> BoxCastNonAlloc(const BoxCollider& target, float distance, int castSize);
 
+  /// Whether the input going off under the finger, as it does for a popup, counts as a release. For tools
+  /// whose press keeps something going that must not go on behind the popup.
+  bool ReleasesWhenCutOff = false;
   std::optional<Vec2> InputNewSystem;  ///< The screen point to follow, while pressing.
   bool TakeInput = false;              ///< A press is being followed.
   bool IsHitTarget = false;

@@ -26,14 +26,6 @@ void ScissorsTool::Describe(Fields& fields) {
   fields.Require("cutColliders", _cutColliders);
 }
 
-void ScissorsTool::ActivateTool() {
-  ToolBehaviour::ActivateTool();
-  // A popup takes the input away without a release, and the blades must not cut on behind it.
-  InputController::Instance()->InputStateChanged.Add(this, [this](bool isOn) {
-    if (!isOn && TakeInput) PressCanceled();
-  });
-}
-
 void ScissorsTool::SwapToPremiumTool(const Template<>& objectToSwap) {
   const bool wasActive = ToolTransform->IsActiveSelf();
   ToolTransform = ReplaceProp(*ToolTransform, objectToSwap);

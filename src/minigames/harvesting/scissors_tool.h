@@ -13,8 +13,10 @@ namespace gc {
 /// and open in its yz plane; an animator on it is told the bool "isCutting".
 class ScissorsTool : public ToolBehaviour, public IPremiumTool {
  public:
+  // A popup takes the input away without a release, and the blades must not cut on behind it.
+  ScissorsTool() { ReleasesWhenCutOff = true; }
+
   void Describe(Fields& fields) override;
-  void ActivateTool() override;
   void SwapToPremiumTool(const Template<>& objectToSwap) override;
 
  protected:

@@ -7,7 +7,8 @@ namespace gc {
 /// Keeps the baking job's heat on while the finger is down.
 class BakingTool : public ToolBehaviour {
  public:
-  void ActivateTool() override;
+  // A popup takes the finger without a release, and the cakes would burn behind it.
+  BakingTool() { ReleasesWhenCutOff = true; }
 
  protected:
   void PressPerformed() override;

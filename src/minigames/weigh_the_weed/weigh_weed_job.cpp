@@ -39,12 +39,10 @@ void WeighWeedJob::Activate() {
   HorizontalScaleBar::ToggleScaleBar(true);
   TakeJar();
 
-  InputController::Take(this, {.pressed = {this, &WeighWeedJob::PressPerformed},
-                               .released = {this, &WeighWeedJob::PressCanceled}});
   // A popup takes the input away without a release, and the jar would empty itself behind it.
-  InputController::Instance()->InputStateChanged.Add(this, [this](bool isOn) {
-    if (!isOn && _userTouching) PressCanceled();
-  });
+  InputController::Take(this, {.pressed = {this, &WeighWeedJob::PressPerformed},
+                               .released = {this, &WeighWeedJob::PressCanceled},
+                               .releasesWhenCutOff = true});
 
   StartScale.Raise(RequiredWeight());
   JobBehaviour::Activate();
