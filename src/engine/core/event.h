@@ -47,7 +47,7 @@ class EventBase {
   static HandlerId IdOf(const Handler& handler) {
     HandlerId id{};
     if constexpr (std::is_member_function_pointer_v<Handler> || std::is_pointer_v<Handler>) {
-      std::memcpy(id.data(), &handler, sizeof handler);
+      std::memcpy(id.data(), static_cast<const void*>(&handler), sizeof handler);
     }
     return id;
   }

@@ -31,7 +31,7 @@ class LevelLoadingBehaviour : public Component {
 
   /// Fails, naming `what`, when `list` is shorter than `count`.
   template <class List>
-  const List& Needing(const List& list, std::string_view what, std::size_t count = 1) const {
+  List& Needing(List& list, std::string_view what, std::size_t count = 1) const {
     if (list.size() < count) Fail("{} needs at least {} of: {}", _dataObjects.Path(), count, what);
     return list;
   }
