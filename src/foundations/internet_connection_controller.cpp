@@ -1,5 +1,7 @@
 #include "foundations/internet_connection_controller.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/clock.h"
 #include "foundations/coroutine_controller.h"
 #include "foundations/kvx_log.h"

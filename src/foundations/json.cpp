@@ -42,8 +42,9 @@ std::optional<char32_t> ReadCodeUnit(std::string_view text) {
   if (text.size() < kEscapeDigits) return std::nullopt;
 
   uint16_t unit = 0;
-  const char* end = text.data() + kEscapeDigits;
-  if (std::from_chars(text.data(), end, unit, 16).ptr != end) return std::nullopt;
+  const char* begin = &text.front();
+  const char* end = begin + kEscapeDigits;
+  if (std::from_chars(begin, end, unit, 16).ptr != end) return std::nullopt;
   return unit;
 }
 

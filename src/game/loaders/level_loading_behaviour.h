@@ -29,9 +29,9 @@ class LevelLoadingBehaviour : public Component {
  protected:
   virtual std::shared_ptr<LevelData> ImplementLevelTypeConfigurations() = 0;
 
-  /// Fails, naming `what`, when `list` is shorter than `count`. A copy, so that it may be given a temporary.
+  /// Fails, naming `what`, when `list` is shorter than `count`.
   template <class List>
-  List Needing(const List& list, std::string_view what, std::size_t count = 1) const {
+  List& Needing(List& list, std::string_view what, std::size_t count = 1) const {
     if (list.size() < count) Fail("{} needs at least {} of: {}", _dataObjects.Path(), count, what);
     return list;
   }

@@ -127,7 +127,10 @@ void ToolBehaviour::MoveToolWithRotationAndMargin(Vec3 position, bool isAutomati
   }
 }
 
-Ray ToolBehaviour::InputRay() const { return Camera::Main()->ScreenPointToRay(InputNewSystem.value()); }
+Ray ToolBehaviour::InputRay() const {
+  if (!InputNewSystem) Fail("{} casts from the finger while there is no press", DebugName());
+  return Camera::Main()->ScreenPointToRay(*InputNewSystem);
+}
 
 std::optional<RaycastHit> ToolBehaviour::RayCast(float distance, LayerMask mask) const {
   return Physics::Raycast(InputRay(), distance, mask);

@@ -75,14 +75,14 @@ Routine TutorialController::WaitForView() {
 }
 
 void TutorialController::ActivateTutorial() {
-  if (!_currentJobWithTutorial) return;
+  if (!_currentJobWithTutorial || !_currentTutorialData) return;
 
   _currentJobWithTutorial->ChangeTutorialState.RemoveAll(this);
   _currentJobWithTutorial->ChangeTutorialState.Add(this, &TutorialController::OnTutorialStateChange);
   const Ref<CanvasRect> textRect = _tutorialText->Get<CanvasRect>();
   textRect->SetAnchoredPosition({textRect->AnchoredPosition().x, _currentTutorialData->TextPosition});
   Show(true);
-  Present();
+  Present(*_currentTutorialData);
   TutorialStarted.Raise();
 }
 
@@ -112,7 +112,7 @@ void TutorialController::TutorialStep() {
   _currentTutorialData = _currentJobWithTutorial->GetTutorialData();
   ++_currentTutorialState;
   if (_currentTutorialData) {
-    Present();
+    Present(*_currentTutorialData);
   } else {
     Show(false);
   }
@@ -130,8 +130,7 @@ void TutorialController::Show(bool shown) const {
   _tutorialIcon->Object().SetActive(shown);
 }
 
-void TutorialController::Present() const {
-  const TutorialData& hint = *_currentTutorialData;
+void TutorialController::Present(const TutorialData& hint) const {
   _tutorialText->SetText(hint.TutorialText);
 
   const std::vector<Vec3>& spots = hint.TutorialSpritePositions;

@@ -39,7 +39,7 @@ class TutorialController : public Component {
   void EndTutorial();
 
   void Show(bool shown) const;
-  void Present() const;
+  void Present(const TutorialData& hint) const;
 
   Ref<Label> _tutorialText;
   Ref<CanvasRect> _tutorialIcon;  ///< The hand; its animator is among its children.

@@ -41,7 +41,8 @@ void Nav::HandleEscapeButton() {
 
   if (!Panel()->CompareActiveContentType(CommonContentTypes::MainMenuPanel)) {
     Panel()->ChangePanel(CommonContentTypes::MainMenuPanel);
-  } else if (*lastQuitRequested && Clock::UtcNow() - **lastQuitRequested < kQuitWindow) {
+  } else if (const std::optional<UtcTime>& last = *lastQuitRequested;
+             last && Clock::UtcNow() - *last < kQuitWindow) {
     Application::Current().RequestQuit();
   } else {
     *lastQuitRequested = Clock::UtcNow();
