@@ -51,10 +51,12 @@ ShadowLookup ShadowMap::Update(std::span<const MeshDraw> draws, const View& view
 
   for (Target* target : {&_kept, &_depth, &_halfBlurred, &_moments}) target->Prepare(kMapSize);
   BindTexture(kShadowUnit, 0);
-  if (regionChanged) Aim();
+  if (regionChanged || !_lightView) Aim();
+  if (!_lightView) return {};
+  const View& light = *_lightView;
   const bool keptIsStale = regionChanged || change != Change::None;
-  if (keptIsStale) DrawKept(draws);
-  const PixelBox changed = DrawMoving(draws, keptIsStale);
+  if (keptIsStale) DrawKept(draws, light);
+  const PixelBox changed = DrawMoving(draws, light, keptIsStale);
   if (!changed.IsEmpty()) Blur(changed);
   return _lookup;
 }
@@ -117,26 +119,26 @@ void ShadowMap::Aim() {
              Vec2(_used.max) / Vec2(kMapSize), texel};
 }
 
-void ShadowMap::DrawKept(std::span<const MeshDraw> draws) {
+void ShadowMap::DrawKept(std::span<const MeshDraw> draws, const View& light) {
   _picturesSinceKept = 0;
   Viewport{_kept.Whole().framebuffer, _used}.Bind();
   Clear(kClear);
-  MeshPass pass(*_lightView, MeshPass::Output::Depth);
+  MeshPass pass(light, MeshPass::Output::Depth);
   for (const MeshDraw& draw : draws) {
     if (!Casts(draw)) continue;
     Caster& caster = _casters[draw.Key()];
     caster.isKept = caster.wait == 0;
-    if (caster.isKept && _lightView->Sees(draw.bounds)) pass.Draw(draw);
+    if (caster.isKept && light.Sees(draw.bounds)) pass.Draw(draw);
   }
 }
 
-PixelBox ShadowMap::DrawMoving(std::span<const MeshDraw> draws, bool everything) {
+PixelBox ShadowMap::DrawMoving(std::span<const MeshDraw> draws, const View& light, bool everything) {
   const Mat4 toTexels = glm::scale(Mat4(), Vec3(_used.max, 1)) * _lookup.toShadow;
   std::vector<const MeshDraw*> moving;
   std::uint64_t signature = 0;
   Bounds bounds;
   for (const MeshDraw& draw : draws) {
-    if (!Casts(draw) || _casters[draw.Key()].isKept || !_lightView->Sees(draw.bounds)) continue;
+    if (!Casts(draw) || _casters[draw.Key()].isKept || !light.Sees(draw.bounds)) continue;
     moving.push_back(&draw);
     signature += IsCut(draw) ? _movingSignature + 1 : draw.Signature();
     bounds.Include(draw.mesh->BoundsOf(draw.section).Transformed(toTexels * draw.matrix));
@@ -155,7 +157,7 @@ PixelBox ShadowMap::DrawMoving(std::span<const MeshDraw> draws, bool everything)
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _kept.Whole().framebuffer);
   glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x, box.max.y,
                     GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-  MeshPass pass(*_lightView, MeshPass::Output::Depth);
+  MeshPass pass(light, MeshPass::Output::Depth);
   for (const MeshDraw* draw : moving) pass.Draw(*draw);
   return box;
 }

@@ -32,9 +32,9 @@ class ShadowMap {
   /// Follows the casters from the last picture to this.
   Change Track(std::span<const MeshDraw> draws);
   void Aim();
-  void DrawKept(std::span<const MeshDraw> draws);
+  void DrawKept(std::span<const MeshDraw> draws, const View& light);
   /// Returns the part of the map that has changed.
-  PixelBox DrawMoving(std::span<const MeshDraw> draws, bool everything);
+  PixelBox DrawMoving(std::span<const MeshDraw> draws, const View& light, bool everything);
   void Blur(PixelBox box);
 
   bool _isSupported;
