@@ -38,6 +38,7 @@ void ScissorsTool::PressPerformed() {
   ToolBehaviour::PressPerformed();
   _lastRotationPointUpdate = InputNewSystem.value_or(Pointer::Position());
   _lastMousePosition = Pointer::Position();
+  _way = {};
   if (std::exchange(_isFirstTap, false)) Job.As<WeedHarvestingJob>()->NextTutorialState();
   SetCutting(true);
 }
@@ -71,8 +72,13 @@ void ScissorsTool::TurnTowards(Vec2 pointer) {
 }
 
 void ScissorsTool::MoveWith(Vec2 pointer) {
-  const Vec2 way = Normalized(pointer - std::exchange(_lastMousePosition, pointer));
-  const Vec3 candidate = ToolTransform->Position() + Vec3(way, 0) * (_moveSpeed * kCentimetre);
+  // The pointer moves once a frame, and a slow frame holds more than one step: those after the first go on
+  // the frame's way, so that the scissors keep their pace at any frame rate.
+  if (pointer != _lastMousePosition || Clock::FrameCount() != _wayFrame) {
+    _way = Normalized(pointer - std::exchange(_lastMousePosition, pointer));
+    _wayFrame = Clock::FrameCount();
+  }
+  const Vec3 candidate = ToolTransform->Position() + Vec3(_way, 0) * (_moveSpeed * kCentimetre);
   if (Physics::Raycast({candidate, kForward}, kAreaRayLength, _targetLayer)) MoveToolWithMargin(candidate);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "game/rewards/premium_tool.h"
@@ -38,6 +39,8 @@ class ScissorsTool : public ToolBehaviour, public IPremiumTool {
   Vec2 _direction{0, 1};  ///< Of the stroke, smoothed.
   Vec2 _lastRotationPointUpdate;
   Vec2 _lastMousePosition;
+  Vec2 _way;  ///< Of the pointer, in the frame `_wayFrame`.
+  std::int64_t _wayFrame = -1;
   bool _isFirstTap = true;
 };
 

@@ -7,6 +7,10 @@ namespace gc {
 namespace {
 
 constexpr float kBoxReach = 2.5f;
+/// An item this far below where it lay has left the table.
+constexpr float kFallenDepth = 3;
+/// It comes back from this high above where it lay.
+constexpr float kReturnHeight = 1;
 
 }  // namespace
 
@@ -15,6 +19,15 @@ GC_COMPONENT(SelectibleItemBehaviour);
 void SelectibleItemBehaviour::Describe(Fields& fields) {
   fields.Require("type", Type);
   fields.Add("transitionSpeed", _transitionSpeed);
+}
+
+void SelectibleItemBehaviour::OnStart() { _home = Object().Position(); }
+
+void SelectibleItemBehaviour::OnPhysicsStep() {
+  // A knock in the pile can fling an item off the table, and without it the pile could not be finished.
+  if (state != State::Idle || Object().Position().y > _home.y - kFallenDepth) return;
+  Object().SetPosition(_home + kUp * kReturnHeight);
+  Get<RigidBody>()->SetVelocity({});
 }
 
 TidyAroundJob& SelectibleItemBehaviour::Job() const { return *Object().GetInParents<TidyAroundJob>(); }

@@ -26,6 +26,8 @@ class SelectibleItemBehaviour : public Component {
   enum class State { Idle, Moving, Locked, Finished };
 
   void Describe(Fields& fields) override;
+  void OnStart() override;
+  void OnPhysicsStep() override;
 
   /// Near the box it goes for a slot; elsewhere it falls.
   void Release();
@@ -42,6 +44,7 @@ class SelectibleItemBehaviour : public Component {
   TidyAroundJob& Job() const;
 
   float _transitionSpeed = 15;
+  Vec3 _home;  ///< Where it lay at the start.
 };
 
 }  // namespace gc

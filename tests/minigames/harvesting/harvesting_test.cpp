@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "game/input/input_controller.h"
 #include "minigames/harvesting/scissors_tool.h"
 #include "minigames/harvesting/weed_on_plant_behaviour.h"
@@ -54,6 +56,22 @@ TEST_F(HarvestingTest, EveryBudCanBeCutAndLandsInTheBasket) {
     EXPECT_GT(at.y, 0);
     EXPECT_LT(at.y, 0.4f);
   }
+}
+
+TEST_F(HarvestingTest, TheScissorsKeepTheirPaceAtAnyFrameRate) {
+  std::vector<float> travels;
+  for (const double framesPerSecond : {120.0, 60.0, 30.0, 20.0}) {
+    SetFrameRate(framesPerSecond);
+    Start();
+    finger.Press(kSpot);
+    const Vec3 from = Scissors().Position();
+    finger.MoveTo(kSpot + Vec2(0, 600), 0.5);
+    travels.push_back(Distance(Scissors().Position(), from));
+    finger.Release();
+    Relaunch();
+  }
+  for (const float travel : travels) EXPECT_NEAR(travel, travels.front(), 0.1f * travels.front());
+  EXPECT_GT(travels.front(), 0.15f);
 }
 
 }  // namespace

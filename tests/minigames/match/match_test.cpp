@@ -56,6 +56,19 @@ TEST_F(MatchTest, AnOddItemIsThrownBackIntoTheTrayEvenIfItHasBeenInASlot) {
   EXPECT_GT(fromBox.z, 1);
 }
 
+TEST_F(MatchTest, AnItemFlungOffTheTableComesBackToWhereItLayAndCanBePaired) {
+  Start();
+  const auto item = Loose(Kind::Pipe3);
+  const Vec3 home = item->Object().Position();
+  item->Object().SetPosition(home + Vec3(-3, 2, -6));  // Over the tray's near wall, and falling.
+  Run(4);
+  EXPECT_LT(Distance(item->Object().Position(), home), 0.6f);
+
+  Carry(*item, BoxPixel());
+  Carry(*Loose(Kind::Pipe3), BoxPixel());
+  EXPECT_FALSE(item->Object().IsActive());
+}
+
 TEST_F(MatchTest, APairVanishesAndLeavesBothSlotsFree) {
   Start();
   const auto first = Loose(Kind::Jar);

@@ -20,25 +20,34 @@ std::optional<Vec2> GripOn(const SelectibleItemBehaviour& item) {
 }  // namespace
 
 GC_SCRIPT(TidyAroundJob, job) {
+  // The one last taken out of the box, because its partner was buried: it goes in last, after what may lie on
+  // its partner.
+  static Ref<SelectibleItemBehaviour> setAside;
   player.WaitForTurn();
   player.Wait(0.4f);
 
   const Ref<SelectibleItemBehaviour> waiting = job.Sides.left;
-  for (const auto& item : job.Object().GetAllInChildren<SelectibleItemBehaviour>()) {
-    if (item == waiting || item->state != SelectibleItemBehaviour::State::Idle) continue;
-    const std::optional<Vec2> grip = GripOn(*item);
-    if (!grip || (waiting && item->Type != waiting->Type)) continue;
+  for (const bool withSetAside : {false, true}) {
+    for (const auto& item : job.Object().GetAllInChildren<SelectibleItemBehaviour>()) {
+      if (item == waiting || item->state != SelectibleItemBehaviour::State::Idle) continue;
+      if (item == setAside && !withSetAside && !waiting) continue;
+      const std::optional<Vec2> grip = GripOn(*item);
+      if (!grip || (waiting && item->Type != waiting->Type)) continue;
 
-    player.Press(*grip);
-    player.MoveTo(job.MatchBox->Middle);
-    player.Wait(Player::kReaction);
-    player.Release();
-    if (waiting) player.Wait(0.7f);
-    return;
+      player.Press(*grip);
+      player.MoveTo(job.MatchBox->Middle);
+      player.Wait(Player::kReaction);
+      player.Release();
+      if (waiting) player.Wait(0.7f);
+      return;
+    }
   }
 
   // Its partner is buried: take it out again, so that something else goes first.
-  if (waiting) player.Drag(waiting, Aim(waiting) + Vec2(100, 900));
+  if (waiting) {
+    setAside = waiting;
+    player.Drag(waiting, Aim(waiting) + Vec2(100, 900));
+  }
 }
 
 }  // namespace gc::playtest
