@@ -3,15 +3,18 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_pointer.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "game/input/input_controller.h"
+#include "ui/screens/widgets/key_button_element.h"
 
 namespace gc::playtest {
 namespace {
 
 constexpr float kTapSeconds = 0.08f;
 constexpr float kShortestLift = 0.12f;
+constexpr float kBubblePatience = 3;  ///< Seconds; then the press goes ahead.
 
 Vec2 PixelOf(Vec3 worldPoint) {
   const Vec3 point = Camera::Main()->WorldToScreenPoint(worldPoint);
@@ -25,6 +28,11 @@ Vec2 PixelOf(const SceneObject& object) {
 }
 
 Vec2 ClampToScreen(Vec2 pixel) { return glm::clamp(pixel, Vec2(0), Screen::Size()); }
+
+bool IsUnderKeyBubble(Vec2 pixel) {
+  const Ref<SceneObject> hit = CanvasPointer::HitAt(pixel);
+  return hit && hit->GetInParents<KeyButtonElement>();
+}
 
 }  // namespace
 
@@ -61,10 +69,12 @@ void Player::WaitForTurn() {
   });
 }
 
-void Player::Press(const Aim& aim) {
+void Player::Press(const Aim& aim, bool toHold) {
   Release();
   _stage.BeforePress();
   Wait(Distance(_position, ClampToScreen(aim.Pixel())) / kFastestSpeed);
+  // The key bubble drifts across the screen; a player about to hold lets it pass rather than hold it.
+  if (toHold) WaitUntil([&] { return !IsUnderKeyBubble(ClampToScreen(aim.Pixel())); }, kBubblePatience);
 
   _position = aim.Pixel();
   if (_position != ClampToScreen(_position)) {
@@ -118,7 +128,7 @@ void Player::Drag(const Aim& from, const Aim& to, float speed) {
 }
 
 void Player::HoldUntil(const Aim& aim, const std::function<bool()>& condition) {
-  Press(aim);
+  Press(aim, true);
   WaitUntil(condition);
   Wait(kReaction);
   Release();

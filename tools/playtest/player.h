@@ -79,8 +79,9 @@ class Player {
   /// Until the view has settled and the game takes touches.
   void WaitForTurn();
 
-  /// Lifts the finger first, when it is down. It is a `Stall` when the spot is not on the screen.
-  void Press(const Aim& aim);
+  /// Lifts the finger first, when it is down. It is a `Stall` when the spot is not on the screen. A press
+  /// that begins a hold waits, for a while, for the drifting key bubble to leave the spot.
+  void Press(const Aim& aim, bool toHold = false);
   /// In a straight line, as far as the screen goes.
   void MoveTo(const Aim& aim, float speed = kDragSpeed);
   /// Keeps moving towards `aim` until `isDone`; false when `seconds` pass first.

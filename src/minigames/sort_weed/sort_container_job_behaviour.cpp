@@ -46,11 +46,14 @@ void SortContainerJobBehaviour::Activate() {
     _firstArea = FindArea(ItemSelectionType::First);
     _secondArea = FindArea(ItemSelectionType::Second);
   }
-  RandomizeColors();
   _firstArea->Initialize(*this);
   _secondArea->Initialize(*this);
   RegisterInputs();
 }
+
+// The buds take their colours as soon as the box is on the table, so that none changes colour before the
+// player's eyes when the lid comes off.
+void SortContainerJobBehaviour::OnStart() { RandomizeColors(); }
 
 void SortContainerJobBehaviour::Complete(bool success) {
   UnregisterInputs();

@@ -32,6 +32,9 @@ class SortContainerJobBehaviour : public JobBehaviour, public IPremiumTool {
   ItemSelectionType Type = ItemSelectionType::First;  ///< The chosen colour.
   bool FirstPress = false;                            ///< Until then the pipe sucks nothing.
 
+ protected:
+  void OnStart() override;
+
  private:
   Ref<ItemCheckerBehaviour> FindArea(ItemSelectionType type) const;
   VacuumToolBehaviour& Pipe() const { return *_vacuum->Get<VacuumToolBehaviour>(); }

@@ -33,8 +33,10 @@ TEST_F(KeysTest, TheBubbleDriftsOnScreenUntilATapFliesItsKeyToTheNextSlot) {
   const SceneObject& key = Named("KeyButton");
   const Ref<Camera> keyCamera = Named("KeyCamera").Get<Camera>();
   EXPECT_TRUE(keyCamera->IsEnabled());
-  const auto isOffScreen = [&] { return !Rect{Vec2(100), Screen::Size() - 100.f}.Contains(key.Position()); };
-  EXPECT_FALSE(RunUntil(isOffScreen, 20));
+  // The top tenth holds level and money, the bottom sixth hint and banner.
+  const Rect band{{100, Screen::Height() / 6 + 100}, {Screen::Width() - 100, Screen::Height() * 0.9f - 100}};
+  const auto isOutOfBand = [&] { return !band.Contains(key.Position()); };
+  EXPECT_FALSE(RunUntil(isOutOfBand, 20));
   EXPECT_GT(Named("Slot1").Position().x, Screen::Width()) << "the strip has slid away";
 
   PlayerData::SetKeyCount(1);

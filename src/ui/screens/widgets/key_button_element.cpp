@@ -25,6 +25,8 @@ void KeyButtonElement::Describe(Fields& fields) {
   fields.Require("bubbleImage", _bubbleImage);
   fields.Require("bubbleHitParticle", _bubbleHitParticle);
   fields.Add("speed", _speed);
+  fields.Add("clearTop", _clearTop);
+  fields.Add("clearBottom", _clearBottom);
 }
 
 void KeyButtonElement::OnCreate() { Get<Button>()->Clicked.Add(this, &KeyButtonElement::OnClick); }
@@ -77,8 +79,9 @@ void KeyButtonElement::Squash() {
 }
 
 Vec3 KeyButtonElement::RandomBorderPoint() const {
-  const Vec2 low = _bubbleImage->Area().Size() / 2.f * Canvas::ScaleFactor();
-  const Vec2 high = Screen::Size() - low;
+  const Vec2 half = _bubbleImage->Area().Size() / 2.f * Canvas::ScaleFactor();
+  const Vec2 low = half + Vec2(0, Screen::Height() * _clearBottom);
+  const Vec2 high = Screen::Size() - half - Vec2(0, Screen::Height() * _clearTop);
   const Vec2 side = Random::InsideUnitCircle();
   if (std::abs(side.x) > std::abs(side.y))
     return {side.x > 0 ? high.x : low.x, Random::Range(low.y, high.y), 0};

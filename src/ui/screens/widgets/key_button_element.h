@@ -8,7 +8,7 @@
 namespace gc {
 
 /// The key in its bubble, on the button of its object. While enabled it drifts from edge to edge of the
-/// screen.
+/// screen, between the level and money at the top and the hint and banner at the bottom.
 class KeyButtonElement : public Component {
  public:
   Event<> KeyButtonClicked;
@@ -36,7 +36,9 @@ class KeyButtonElement : public Component {
 
   Ref<CanvasImage> _bubbleImage;
   Ref<ParticleSystem> _bubbleHitParticle;
-  float _speed = 0.2f;  ///< Screens a second.
+  float _speed = 0.2f;     ///< Screens a second.
+  float _clearTop = 0.1f;  ///< Share of the screen's height, at the top, that the bubble keeps clear of.
+  float _clearBottom = 1 / 6.f;  ///< The same at the bottom.
 };
 
 }  // namespace gc
