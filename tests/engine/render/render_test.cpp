@@ -140,6 +140,13 @@ TEST_F(RenderTest, MaterialPropertiesReachThePicture) {
   EXPECT_THAT(Seen({0, 0, 0}), Shows(kBackground));
 }
 
+TEST_F(RenderTest, ADullSurfaceKeepsItsGlow) {
+  Spawn("Light: {shadowStrength: 0}");
+  Spawn(
+      "MeshRenderer: {model: {box: 2}, materials: [{finish: matte, color: '#000000', emission: '#0000FF'}]}");
+  EXPECT_THAT(Seen({}), Shows(kBlue));
+}
+
 TEST_F(RenderTest, ABlendShapeChangesOnlyItsOwnRenderer) {
   WriteContent("Cake.model.yaml",
                "{box: 1, color: '#FF0000', material: glow, morph: {Risen: {box: [1, 5, 1]}}}");
