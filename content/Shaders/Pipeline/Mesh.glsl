@@ -116,7 +116,7 @@ void main() {
   vUv = aUv * uMaterial[3].xy + uMaterial[3].zw;
   vInShadowMap = (uToShadow * vec4(position + normal * uShadow.z, 1.0)).xyz;
 #ifdef PER_VERTEX
-  Surface s = Surface(position, normal, aUv, color.rgb, 1.0, vec3(0.0), 0.0, finish.y, finish.z, 0.0, true);
+  Surface s = Surface(position, normal, aUv, color.rgb, 1.0, uMaterial[2].rgb, 0.0, finish.y, finish.z, 0.0, true);
   vInShade = Light(s, 0.0).rgb;
   vInSun = Light(s, 1.0).rgb;
 #else

@@ -30,7 +30,7 @@ std::vector<float> Numbers(const std::string& tag, const std::string& attribute)
 /// One size of an SVG, which must outlast it. Once it is uploaded, only the graphics driver holds its pixels.
 class Raster : public Texture {
  public:
-  Raster(std::string_view svg, int width) : Texture(Image::FromSvg(svg, width)), _svg(svg), _width(width) {}
+  Raster(std::string_view svg, int width) : Raster(svg, width, Image::FromSvg(svg, width)) {}
 
   Image Pixels() const override { return Image::FromSvg(_svg, _width); }
   void Bind(int unit) const override {
@@ -39,6 +39,9 @@ class Raster : public Texture {
   }
 
  private:
+  Raster(std::string_view svg, int width, const Image& image)
+      : Texture(image, SmallestFormatFor(image)), _svg(svg), _width(width) {}
+
   std::string_view _svg;
   int _width;
 };

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/core/error.h"
 #include "engine/render/gpu/target.h"
 
@@ -19,7 +21,26 @@ Texture::Texture(int width, int height, Format format) : _size(width, height), _
   _bytes.resize(static_cast<std::size_t>(width) * height * BytesPerPixel());
 }
 
-Texture::Texture(const Image& image) : Texture(image.Width(), image.Height()) { SetPixels(image.Pixels()); }
+Texture::Texture(const Image& image, Format format) : Texture(image.Width(), image.Height(), format) {
+  _bytes = BytesOf(image);
+  _endStaleRow = _size.y;
+}
+
+Texture::Format Texture::SmallestFormatFor(const Image& image) {
+  const auto showsWhite = [](Color32 pixel) {
+    return pixel.a == 0 || (pixel.r == 255 && pixel.g == 255 && pixel.b == 255);
+  };
+  return std::ranges::all_of(image.Pixels(), showsWhite) ? Format::Alpha : Format::Rgba;
+}
+
+std::vector<std::uint8_t> Texture::BytesOf(const Image& image) const {
+  const auto* first = reinterpret_cast<const std::uint8_t*>(image.Pixels().data());
+  if (_format == Format::Rgba) return {first, first + image.Pixels().size_bytes()};
+
+  std::vector<std::uint8_t> alphas(image.Pixels().size());
+  std::ranges::transform(image.Pixels(), alphas.begin(), &Color32::a);
+  return alphas;
+}
 
 Image Texture::Pixels() const {
   Image image(_size.x, _size.y);
@@ -59,11 +80,7 @@ void Texture::Bind(int unit) const {
   gpu::BindTexture(unit, _handle.Id());
   if (_endStaleRow == 0) return;
 
-  if (_bytes.empty()) {
-    const Image image = Pixels();
-    const auto* first = reinterpret_cast<const std::uint8_t*>(image.Pixels().data());
-    _bytes.assign(first, first + image.Pixels().size_bytes());
-  }
+  if (_bytes.empty()) _bytes = BytesOf(Pixels());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _firstStaleRow, _size.x, _endStaleRow - _firstStaleRow,
                   _format == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,

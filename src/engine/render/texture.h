@@ -25,7 +25,9 @@ class Texture {
 
   /// Starts clear.
   Texture(int width, int height, Format format = Format::Rgba);
-  explicit Texture(const Image& image);
+  explicit Texture(const Image& image, Format format = Format::Rgba);
+  /// Alpha for a picture that is white wherever it shows, which then takes a quarter of the memory.
+  static Format SmallestFormatFor(const Image& image);
   virtual ~Texture() = default;
 
   int Width() const { return _size.x; }
@@ -46,6 +48,7 @@ class Texture {
 
  private:
   int BytesPerPixel() const { return _format == Format::Rgba ? 4 : 1; }
+  std::vector<std::uint8_t> BytesOf(const Image& image) const;
   void Create(int unit) const;
 
   IVec2 _size;

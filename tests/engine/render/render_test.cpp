@@ -140,6 +140,13 @@ TEST_F(RenderTest, MaterialPropertiesReachThePicture) {
   EXPECT_THAT(Seen({0, 0, 0}), Shows(kBackground));
 }
 
+TEST_F(RenderTest, ADullSurfaceKeepsItsGlow) {
+  Spawn("Light: {shadowStrength: 0}");
+  Spawn(
+      "MeshRenderer: {model: {box: 2}, materials: [{finish: matte, color: '#000000', emission: '#0000FF'}]}");
+  EXPECT_THAT(Seen({}), Shows(kBlue));
+}
+
 TEST_F(RenderTest, ABlendShapeChangesOnlyItsOwnRenderer) {
   WriteContent("Cake.model.yaml",
                "{box: 1, color: '#FF0000', material: glow, morph: {Risen: {box: [1, 5, 1]}}}");
@@ -245,6 +252,17 @@ TEST_F(RenderTest, ASpriteIsRasterisedForTheSizeShown) {
   EXPECT_EQ(sprite->Border(), Vec4(1, 2, 3, 4));
   EXPECT_EQ(sprite->TextureFor(Vec2(256)).Width(), 256);
   EXPECT_EQ(&sprite->TextureFor(Vec2(250)), &sprite->TextureFor(Vec2(256)));
+
+  // A shape that is white wherever it shows keeps only its opacity; any colour keeps all four channels.
+  Image picture(2, 1);
+  picture.At(0, 0) = {255, 255, 255, 90};
+  EXPECT_EQ(Texture::SmallestFormatFor(picture), Texture::Format::Alpha);
+  picture.At(1, 0) = {255, 254, 255, 1};
+  EXPECT_EQ(Texture::SmallestFormatFor(picture), Texture::Format::Rgba);
+  WriteContent("Disc.svg", R"(<svg viewBox="0 0 8 8"><circle cx="4" cy="4" r="4" fill="#FFF"/></svg>)");
+  Spawn("SpriteRenderer: {sprite: Disc, size: 2, color: '#0000FF'}");
+  EXPECT_THAT(Seen({}), Shows(kBlue));
+  EXPECT_THAT(Seen({0.9f, 0.9f, 0}), Shows(kBackground));
 
   WriteContent("Sizeless.svg", "<svg></svg>");
   EXPECT_THAT([] { Asset<Sprite>::Load("Sizeless"); }, FailsWith("viewBox"));

@@ -25,8 +25,10 @@ bool IsLitPerVertex(const MeshDraw& draw) {
   const Material::StandardValues& values = material.Standard();
   const float metallic = values.finish.x;
   const float glossiness = values.finish.y;
-  return metallic == 0 && glossiness <= kGlossiestPerVertex && Vec3(values.emission) == Vec3() &&
-         !material.GetShader() && !material.IsDoubleSided() && !draw.IsTransparent();
+  // At the vertices, a glow would be patterned by the texture as the lit colour is.
+  const bool glowsPlainly = Vec3(values.emission) == Vec3() || (!values.mainTexture && !values.emissionMap);
+  return metallic == 0 && glossiness <= kGlossiestPerVertex && glowsPlainly && !material.GetShader() &&
+         !material.IsDoubleSided() && !draw.IsTransparent();
 }
 
 }  // namespace
