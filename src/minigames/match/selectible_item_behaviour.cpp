@@ -7,6 +7,8 @@ namespace gc {
 namespace {
 
 constexpr float kBoxReach = 2.5f;
+/// Metres below where it last lay at which an item has left the table.
+constexpr float kFallenDepth = 1;
 
 }  // namespace
 
@@ -15,6 +17,28 @@ GC_COMPONENT(SelectibleItemBehaviour);
 void SelectibleItemBehaviour::Describe(Fields& fields) {
   fields.Require("type", Type);
   fields.Add("transitionSpeed", _transitionSpeed);
+}
+
+void SelectibleItemBehaviour::OnCreate() {
+  _restingPosition = Object().Position();
+  _restingRotation = Object().Rotation();
+}
+
+void SelectibleItemBehaviour::OnPhysicsStep() {
+  if (state != State::Idle) return;
+
+  SceneObject& object = Object();
+  const Ref<RigidBody> body = Get<RigidBody>();
+  // Knocked hard by another, an item can fly over the rim, and the level would never end without it.
+  if (object.Position().y < _restingPosition.y - kFallenDepth) {
+    object.SetPosition(_restingPosition);
+    object.SetRotation(_restingRotation);
+    body->Sleep();
+    body->WakeUp();
+  } else if (body->IsSleeping()) {
+    _restingPosition = object.Position();
+    _restingRotation = object.Rotation();
+  }
 }
 
 TidyAroundJob& SelectibleItemBehaviour::Job() const { return *Object().GetInParents<TidyAroundJob>(); }

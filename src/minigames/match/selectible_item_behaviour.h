@@ -38,10 +38,17 @@ class SelectibleItemBehaviour : public Component {
   SelectibleItemType Type = SelectibleItemType::Bong;
   State state = State::Idle;  ///< Only an idle one can be picked up.
 
+ protected:
+  void OnCreate() override;
+  void OnPhysicsStep() override;
+
  private:
   TidyAroundJob& Job() const;
 
   float _transitionSpeed = 15;
+  /// Where it last lay still, to be put back when it has left the table.
+  Vec3 _restingPosition;
+  Quat _restingRotation;
 };
 
 }  // namespace gc

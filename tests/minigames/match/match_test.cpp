@@ -69,6 +69,20 @@ TEST_F(MatchTest, APairVanishesAndLeavesBothSlotsFree) {
   EXPECT_FALSE(job->Sides.right);
 }
 
+TEST_F(MatchTest, AnItemKnockedOffTheTableComesBackAndCanStillBePaired) {
+  Start();
+  const auto flung = Loose(Kind::Jar);
+  const Vec3 start = flung->Object().Position();
+  flung->Object().SetPosition(start + Vec3(100, 0, 0));  // Far beside the counter, over nothing.
+  flung->Get<RigidBody>()->WakeUp();
+  Run(5);
+  ASSERT_LT(Distance(flung->Object().Position(), start), 1.5f);
+
+  Carry(*flung, BoxPixel());
+  Carry(*Loose(Kind::Jar), BoxPixel());
+  EXPECT_FALSE(flung->Object().IsActive());
+}
+
 TEST_F(MatchTest, AnItemDraggedToTheEdgeIsDroppedWhileTheFingerIsStillDown) {
   Start();
   const auto item = Loose(Kind::Jar);
