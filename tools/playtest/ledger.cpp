@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/scene/scene.h"
 #include "game/flow/game_controller.h"
@@ -20,11 +22,12 @@ namespace {
 constexpr int kPrizesInABox = 9;
 constexpr int kKeysForABox = 3;
 
-/// 100 for the first level, and 5% more for each after it, as the player is told.
+/// 100 for the first level, and 5% more for each after it, up to the largest sum that can be held.
 int PayOf(int level) {
+  constexpr double kMost = std::numeric_limits<int>::max();
   float pay = 100;
-  for (int i = 1; i < level && pay < 1e9f; ++i) pay = std::nearbyint(pay * 1.05f);
-  return static_cast<int>(pay);
+  for (int i = 1; i < level && pay < kMost; ++i) pay = std::nearbyint(pay * 1.05f);
+  return static_cast<int>(std::min<double>(pay, kMost));
 }
 
 Ref<MinigameBehaviour> CurrentMinigame() {
@@ -54,11 +57,12 @@ void Ledger::Open() {
 void Ledger::Check() {
   if (_levelEnd) {
     const LevelEnd end = *std::exchange(_levelEnd, std::nullopt);
-    const int level = end.level + (end.success ? 1 : 0);
+    const int level = Saturated(std::int64_t{end.level} + (end.success ? 1 : 0));
     if (PlayerData::Level() != level)
       Disagree(fmt::format("the level is {}, not {}", PlayerData::Level(), level));
-    if (PlayerData::PlayCount() != end.playCount + 1) Disagree("the play was not counted once");
-    if (PlayerData::Money() != end.money + end.pay)
+    if (PlayerData::PlayCount() != Saturated(std::int64_t{end.playCount} + 1))
+      Disagree("the play was not counted once");
+    if (PlayerData::Money() != Saturated(std::int64_t{end.money} + end.pay))
       Disagree(fmt::format("the level paid {}, not {}", PlayerData::Money() - end.money, end.pay));
     if (end.success && _isKeyDue && !_isKeyTaken) Disagree("the level was won without its key");
     _isKeyDue = false;
