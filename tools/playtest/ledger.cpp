@@ -96,7 +96,9 @@ void Ledger::OnMoneyChanged() {
   // The gauge of a won level multiplies its pay once.
   if (_bonusBase) {
     for (const BonusArea& area : MultiplyElement::bonusAreas) {
-      if (change == std::int64_t{*_bonusBase} * area.RewardAmount - *_bonusBase) {
+      // Multiplied in single precision, as the gauge shows it.
+      const float multiplied = static_cast<float>(*_bonusBase) * static_cast<float>(area.RewardAmount);
+      if (change == static_cast<std::int64_t>(std::nearbyint(multiplied)) - *_bonusBase) {
         _bonusBase.reset();
         return;
       }
