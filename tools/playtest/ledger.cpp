@@ -96,9 +96,10 @@ void Ledger::OnMoneyChanged() {
   // The gauge of a won level multiplies its pay once.
   if (_bonusBase) {
     for (const BonusArea& area : MultiplyElement::bonusAreas) {
-      // Multiplied in single precision, as the gauge shows it.
+      // Multiplied in single precision, as the gauge shows it; the sum stops at the most that can be held.
       const float multiplied = static_cast<float>(*_bonusBase) * static_cast<float>(area.RewardAmount);
-      if (change == static_cast<std::int64_t>(std::nearbyint(multiplied)) - *_bonusBase) {
+      const std::int64_t bonus = RoundToInt(multiplied) - std::int64_t{*_bonusBase};
+      if (change == bonus || (money == std::numeric_limits<int>::max() && 0 < change && change <= bonus)) {
         _bonusBase.reset();
         return;
       }
