@@ -7,8 +7,10 @@ namespace gc {
 namespace {
 
 constexpr float kBoxReach = 2.5f;
-/// Metres below where it last lay at which an item has left the table.
+/// Metres below where it last lay at which an item has left the table, and above at which one that has come
+/// to rest lies on top of the walls.
 constexpr float kFallenDepth = 1;
+constexpr float kStrandedHeight = 3;
 
 }  // namespace
 
@@ -29,8 +31,10 @@ void SelectibleItemBehaviour::OnPhysicsStep() {
 
   SceneObject& object = Object();
   const Ref<RigidBody> body = Get<RigidBody>();
-  // Knocked hard by another, an item can fly over the rim, and the level would never end without it.
-  if (object.Position().y < _restingPosition.y - kFallenDepth) {
+  // Knocked or thrown hard, an item can fly over the rim or onto the walls, out of reach, and the level would
+  // never end without it.
+  const float height = object.Position().y - _restingPosition.y;
+  if (height < -kFallenDepth || (height > kStrandedHeight && body->IsSleeping())) {
     object.SetPosition(_restingPosition);
     object.SetRotation(_restingRotation);
     body->Sleep();
