@@ -33,14 +33,14 @@ for ((kill = 1; kill <= kills; kill++)); do
   wait "$game" 2>/dev/null
   won=$((won + $(grep -c '"won":true' "$out")))
 
-  # Every won level was saved before it was reported, and at most one more can have been saved since.
-  for file in "$data/settings.json" "$data/settings.last-good.json"; do
-    level=$(level_in "$file")
-    if [[ $level == damaged ]] || ((level < won + 1 || level > won + 2)); then
-      echo "after kill $kill, with $won levels won: $(basename "$file") holds level $level"
-      ((failed++))
-    fi
-  done
+  # Every won level was saved before it was reported, and at most one more can have been saved since. The
+  # last good copy is written just after, so a kill can leave it one save behind.
+  level=$(level_in "$data/settings.json")
+  copy=$(level_in "$data/settings.last-good.json")
+  if [[ $level == damaged || $copy == damaged ]] || ((level < won + 1 || level > won + 2 || copy < level - 1 || copy > level)); then
+    echo "after kill $kill, with $won levels won: the save holds level $level, and its copy $copy"
+    ((failed++))
+  fi
   won=$(($(level_in "$data/settings.json") - 1))  # A level saved but not reported counts from now on.
 done
 echo "$kills kills, $won levels won, $failed faults; the game is in $data"
