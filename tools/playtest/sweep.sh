@@ -7,7 +7,7 @@
 #
 # PLAYTEST names the playtest to run (build/playtest), and JOBS how many run at once (3).
 set -uo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/../../tests/playtest"
+cd "$(dirname "${BASH_SOURCE[0]}")/../../tests/playtest" || exit
 
 playtest=$(realpath "${PLAYTEST:-../../build/playtest}")
 jobs=${JOBS:-3}
