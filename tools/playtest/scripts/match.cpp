@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "minigames/match/tidy_around_job.h"
@@ -9,10 +10,11 @@ namespace {
 /// Metres from the middle of the box within which an item lies on it.
 constexpr float kOnBox = 1.5f;
 
-/// A pixel at which an item shows, and is not under another.
+/// A pixel on the screen at which an item shows, and is not under another.
 std::optional<Vec2> GripOn(const SelectibleItemBehaviour& item) {
   for (const Vec2& offset : {Vec2(0, 0), Vec2(45, 0), Vec2(-45, 0), Vec2(0, 45), Vec2(0, -45)}) {
     const Vec2 pixel = Aim(item).Pixel() + offset;
+    if (!Rect{{}, Screen::Size()}.Contains(pixel)) continue;
     const auto hit =
         Physics::Raycast(Camera::Main()->ScreenPointToRay(pixel), kInfinity, LayerMask::Of("DragObject"));
     if (hit && &hit->Object() == &item.Object()) return pixel;
