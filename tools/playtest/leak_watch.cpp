@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/flow/level_controller.h"
+#include "playtest/level_report.h"
 #include "playtest/player.h"
 #include "services/tracker/kvx_gm.h"
 
@@ -11,6 +12,11 @@ namespace {
 constexpr const char* kCounted[] = {"objects", "tweens", "routines", "listeners"};
 /// A timer may happen to be running at one count. A leak shows at every one.
 constexpr int kTimesForALeak = 3;
+
+/// All that is made on first use is there by this level, and memory after the later one may be a tenth more.
+constexpr int kEarlyLevel = 16;
+constexpr int kLateLevel = 100;
+constexpr double kMemoryGrowth = 1.1;
 
 }  // namespace
 
@@ -23,7 +29,14 @@ LeakWatch::Census LeakWatch::TakeCensus() {
 void LeakWatch::OnLevelCreated() {
   const Ref<LevelController> levels = LevelController::Instance();
   // An ad, which stops the game's time, has objects of its own.
-  if (levels->Level <= levels->LevelCount() || Clock::TimeScale() == 0) return;
+  if (Clock::TimeScale() == 0) return;
+
+  if (levels->Level == kEarlyLevel) _megabytesEarly = LiveMegabytes();
+  if (levels->Level >= kLateLevel && _megabytesEarly && LiveMegabytes() > *_megabytesEarly * kMemoryGrowth) {
+    throw Stall(
+        fmt::format("the memory has grown from {:.0f} MB to {:.0f} MB", *_megabytesEarly, LiveMegabytes()));
+  }
+  if (levels->Level <= levels->LevelCount()) return;
 
   const Census census = TakeCensus();
   const auto [entry, isFirst] = _baselines.try_emplace(levels->Level % levels->LevelCount(), census);

@@ -8,6 +8,10 @@
 
 namespace gc::playtest {
 
+/// Megabytes that the process holds now, and the most that it has held.
+double LiveMegabytes();
+double PeakMegabytes();
+
 /// One level, from the end of the one before it to its claim.
 struct LevelReport {
   /// One line of JSON.
@@ -18,6 +22,7 @@ struct LevelReport {
   int earned = 0;           ///< Before the gauge.
   double seconds = 0;
   int errors = 0;
+  int hints = 0;  ///< Shown in it.
 
   double loadMs = 0;
   std::vector<FrameCost> frames;  ///< Without those that loaded it.

@@ -35,6 +35,8 @@ int main(int argc, char** argv) try {
   app.add_option("--settings", options.settingsFile,
                  "Remote settings, as a JSON object; offers of a video are then accepted")
       ->check(CLI::ExistingFile);
+  app.add_option("--data-dir", options.dataFolder,
+                 "Play on the game saved in this folder, and leave it there; without it, on a new game");
   app.add_option("--monkey", options.monkeyGestures,
                  "Make this many random gestures first; then finish that level and play the next")
       ->check(CLI::NonNegativeNumber);

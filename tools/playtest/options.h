@@ -16,6 +16,7 @@ struct Options {
   double framesPerSecond = 60;
   IVec2 screen{540, 1080};  ///< The screen's shape, and the size of its pictures.
   std::filesystem::path settingsFile;
+  std::filesystem::path dataFolder;  ///< Kept; without it, a fresh folder that is removed at the end.
   int monkeyGestures = 0;
   std::filesystem::path shotsFolder;
   bool bench = false;

@@ -34,6 +34,7 @@ int IdOf(const LevelBehaviour& level) {
 bool Playthrough::Run() {
   try {
     _session.Launch();
+    _ledger.Open();
     LevelBehaviour::Finished.Add(this, [this](bool success, int /*multiplier*/) {
       _report.won = success;
       _moneyBeforePay = PlayerData::Money();
@@ -79,6 +80,7 @@ float Playthrough::Tick() {
   _report.seconds += seconds;
   const FrameCost cost = _session.Tick();
   if (Errors::Count() > 0) throw Stall("an engine error");
+  _ledger.Check();
   WatchLevel(cost);
   WatchSubject(seconds);
 
@@ -112,6 +114,7 @@ void Playthrough::WatchLevel(FrameCost cost) {
 
 void Playthrough::CloseReport() {
   _report.errors = Errors::Count();
+  _report.hints = _ledger.Hints() - std::exchange(_hintsBefore, _ledger.Hints());
   fmt::print("{}\n", _report.ToJson(_options.bench));
   std::fflush(stdout);
   _session.SavePictures(fmt::format("{:02}-level-{}", ++_levelsClaimed, _report.level));

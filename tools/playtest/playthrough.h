@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "playtest/leak_watch.h"
+#include "playtest/ledger.h"
 #include "playtest/level_report.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
@@ -46,6 +47,8 @@ class Playthrough final : public Tracked, private Player::Stage {
   Ref<LevelBehaviour> _level;
   LevelReport _report;
   LeakWatch _leaks;
+  Ledger _ledger;
+  int _hintsBefore = 0;
   std::optional<int> _moneyBeforePay;
   int _levelsClaimed = 0;
 

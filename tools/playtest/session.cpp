@@ -33,7 +33,7 @@ double MillisecondsOf(Work work) {
 
 Session::Session(const Options& options)
     : _options(options),
-      _dataFolder(MakeDataFolder()),
+      _dataFolder(options.dataFolder.empty() ? MakeDataFolder() : options.dataFolder),
       _context(options.bench || !options.shotsFolder.empty() ? GlContext::Offscreen() : nullptr),
       _application(std::make_unique<Application>(
           ApplicationOptions{.dataFolder = _dataFolder, .seed = options.seed})) {}
@@ -42,7 +42,7 @@ Session::~Session() {
   _application->Quit();
   _application.reset();
   std::error_code ignored;
-  std::filesystem::remove_all(_dataFolder, ignored);
+  if (_options.dataFolder.empty()) std::filesystem::remove_all(_dataFolder, ignored);
 }
 
 void Session::Launch() {

@@ -7,10 +7,10 @@ namespace gc {
 namespace {
 
 constexpr float kBoxReach = 2.5f;
-/// An item this far below where it lay has left the table.
-constexpr float kFallenDepth = 3;
-/// It comes back from this high above where it lay.
-constexpr float kReturnHeight = 1;
+/// Metres below where it last lay at which an item has left the table, and above at which one that has come
+/// to rest lies on top of the walls.
+constexpr float kFallenDepth = 1;
+constexpr float kStrandedHeight = 3;
 
 }  // namespace
 
@@ -21,13 +21,28 @@ void SelectibleItemBehaviour::Describe(Fields& fields) {
   fields.Add("transitionSpeed", _transitionSpeed);
 }
 
-void SelectibleItemBehaviour::OnStart() { _home = Object().Position(); }
+void SelectibleItemBehaviour::OnCreate() {
+  _restingPosition = Object().Position();
+  _restingRotation = Object().Rotation();
+}
 
 void SelectibleItemBehaviour::OnPhysicsStep() {
-  // A knock in the pile can fling an item off the table, and without it the pile could not be finished.
-  if (state != State::Idle || Object().Position().y > _home.y - kFallenDepth) return;
-  Object().SetPosition(_home + kUp * kReturnHeight);
-  Get<RigidBody>()->SetVelocity({});
+  if (state != State::Idle) return;
+
+  SceneObject& object = Object();
+  const Ref<RigidBody> body = Get<RigidBody>();
+  // Knocked or thrown hard, an item can fly over the rim or onto the walls, out of reach, and the level would
+  // never end without it.
+  const float height = object.Position().y - _restingPosition.y;
+  if (height < -kFallenDepth || (height > kStrandedHeight && body->IsSleeping())) {
+    object.SetPosition(_restingPosition);
+    object.SetRotation(_restingRotation);
+    body->Sleep();
+    body->WakeUp();
+  } else if (body->IsSleeping()) {
+    _restingPosition = object.Position();
+    _restingRotation = object.Rotation();
+  }
 }
 
 TidyAroundJob& SelectibleItemBehaviour::Job() const { return *Object().GetInParents<TidyAroundJob>(); }

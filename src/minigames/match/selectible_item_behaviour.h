@@ -26,8 +26,6 @@ class SelectibleItemBehaviour : public Component {
   enum class State { Idle, Moving, Locked, Finished };
 
   void Describe(Fields& fields) override;
-  void OnStart() override;
-  void OnPhysicsStep() override;
 
   /// Near the box it goes for a slot; elsewhere it falls.
   void Release();
@@ -40,11 +38,17 @@ class SelectibleItemBehaviour : public Component {
   SelectibleItemType Type = SelectibleItemType::Bong;
   State state = State::Idle;  ///< Only an idle one can be picked up.
 
+ protected:
+  void OnCreate() override;
+  void OnPhysicsStep() override;
+
  private:
   TidyAroundJob& Job() const;
 
   float _transitionSpeed = 15;
-  Vec3 _home;  ///< Where it lay at the start.
+  /// Where it last lay still, to be put back when it has left the table.
+  Vec3 _restingPosition;
+  Quat _restingRotation;
 };
 
 }  // namespace gc

@@ -82,6 +82,26 @@ TEST_F(MatchTest, APairVanishesAndLeavesBothSlotsFree) {
   EXPECT_FALSE(job->Sides.right);
 }
 
+TEST_F(MatchTest, AnItemThatLeavesTheTableComesBackAndCanStillBePaired) {
+  Start();
+  const Vec3 table = job->Object().Parent()->Find("Table")->Position();
+  const auto flung = Loose(Kind::Jar);
+  const auto stranded = Loose(Kind::Pipe1);
+  const Vec3 flungFrom = flung->Object().Position();
+  const Vec3 strandedFrom = stranded->Object().Position();
+
+  flung->Object().SetPosition(flungFrom + Vec3(100, 0, 0));                               // Over nothing.
+  stranded->Object().SetPosition(Vec3(table.x + 2.75f, table.y + 9.5f, strandedFrom.z));  // On top of a wall.
+  for (const auto& item : {flung, stranded}) item->Get<RigidBody>()->WakeUp();
+  Run(5);
+  ASSERT_LT(Distance(flung->Object().Position(), flungFrom), 1.5f);
+  ASSERT_LT(Distance(stranded->Object().Position(), strandedFrom), 1.5f);
+
+  Carry(*flung, BoxPixel());
+  Carry(*Loose(Kind::Jar), BoxPixel());
+  EXPECT_FALSE(flung->Object().IsActive());
+}
+
 TEST_F(MatchTest, AnItemDraggedToTheEdgeIsDroppedWhileTheFingerIsStillDown) {
   Start();
   const auto item = Loose(Kind::Jar);

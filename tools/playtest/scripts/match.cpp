@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "minigames/match/tidy_around_job.h"
@@ -6,10 +7,14 @@
 namespace gc::playtest {
 namespace {
 
-/// A pixel at which an item shows, and is not under another.
+/// Metres from the middle of the box within which an item lies on it.
+constexpr float kOnBox = 1.5f;
+
+/// A pixel on the screen at which an item shows, and is not under another.
 std::optional<Vec2> GripOn(const SelectibleItemBehaviour& item) {
   for (const Vec2& offset : {Vec2(0, 0), Vec2(45, 0), Vec2(-45, 0), Vec2(0, 45), Vec2(0, -45)}) {
     const Vec2 pixel = Aim(item).Pixel() + offset;
+    if (!Rect{{}, Screen::Size()}.Contains(pixel)) continue;
     const auto hit =
         Physics::Raycast(Camera::Main()->ScreenPointToRay(pixel), kInfinity, LayerMask::Of("DragObject"));
     if (hit && &hit->Object() == &item.Object()) return pixel;
@@ -20,34 +25,40 @@ std::optional<Vec2> GripOn(const SelectibleItemBehaviour& item) {
 }  // namespace
 
 GC_SCRIPT(TidyAroundJob, job) {
-  // The one last taken out of the box, because its partner was buried: it goes in last, after what may lie on
-  // its partner.
-  static Ref<SelectibleItemBehaviour> setAside;
   player.WaitForTurn();
   player.Wait(0.4f);
 
   const Ref<SelectibleItemBehaviour> waiting = job.Sides.left;
-  for (const bool withSetAside : {false, true}) {
-    for (const auto& item : job.Object().GetAllInChildren<SelectibleItemBehaviour>()) {
-      if (item == waiting || item->state != SelectibleItemBehaviour::State::Idle) continue;
-      if (item == setAside && !withSetAside && !waiting) continue;
-      const std::optional<Vec2> grip = GripOn(*item);
-      if (!grip || (waiting && item->Type != waiting->Type)) continue;
+  std::vector<std::pair<Ref<SelectibleItemBehaviour>, Vec2>> free;
+  for (const auto& item : job.Object().GetAllInChildren<SelectibleItemBehaviour>()) {
+    if (item == waiting || item->state != SelectibleItemBehaviour::State::Idle) continue;
+    if (const std::optional<Vec2> grip = GripOn(*item)) free.emplace_back(item, *grip);
+  }
+  // With an empty box, what lies on the box goes first, since the item in the slot would hide it; then a pair
+  // that both show, since one whose partner is buried would only come back.
+  const auto showsWithPartner = [&free](const auto& entry) {
+    return std::ranges::count_if(
+               free, [&entry](const auto& other) { return other.first->Type == entry.first->Type; }) > 1;
+  };
+  const Vec3 box = job.MatchBox->Box->Position();
+  const auto liesOnBox = [box](const auto& entry) {
+    return Distance(entry.first->Object().Position(), box) < kOnBox;
+  };
+  std::ranges::stable_partition(free, showsWithPartner);
+  std::ranges::stable_partition(free, liesOnBox);
+  for (const auto& [item, grip] : free) {
+    if (waiting && item->Type != waiting->Type) continue;
 
-      player.Press(*grip);
-      player.MoveTo(job.MatchBox->Middle);
-      player.Wait(Player::kReaction);
-      player.Release();
-      if (waiting) player.Wait(0.7f);
-      return;
-    }
+    player.Press(grip);
+    player.MoveTo(job.MatchBox->Middle);
+    player.Wait(Player::kReaction);
+    player.Release();
+    if (waiting) player.Wait(0.7f);
+    return;
   }
 
   // Its partner is buried: take it out again, so that something else goes first.
-  if (waiting) {
-    setAside = waiting;
-    player.Drag(waiting, Aim(waiting) + Vec2(100, 900));
-  }
+  if (waiting) player.Drag(waiting, Aim(waiting) + Vec2(100, 900));
 }
 
 }  // namespace gc::playtest

@@ -94,6 +94,7 @@ Solid::Solid(Simulation& simulation, Settings settings, const Pose& frame)
 
 Solid::~Solid() {
   WakeNeighbours();
+  _simulation._world.ForgetPredictions();
   _simulation._world.removeRigidBody(&_body);
 }
 

@@ -9,6 +9,16 @@
 
 namespace gc {
 
+/// Bullet's dynamics world. The contacts that a step predicts for fast bodies last until the next step, even
+/// when one of their bodies is removed in between.
+class PredictingWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  /// Drops the contacts that the last step predicted, so that none outlives its body.
+  void ForgetPredictions() { releasePredictiveContacts(); }
+};
+
 /// Bullet's world, set up for small things and for the same outcome in every run.
 class Simulation {
  public:
@@ -34,7 +44,7 @@ class Simulation {
   // The dynamic tree would do, but it orders its nodes by address, and with them the contacts.
   bt32BitAxisSweep3 _broadphase;
   btSequentialImpulseConstraintSolver _solver;
-  btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+  PredictingWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
 };
 
 /// One rigid thing, in the simulation for as long as it exists.
