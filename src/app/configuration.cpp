@@ -23,7 +23,7 @@ bool IsIpAddress(const std::string& text) {
   return inet_pton(AF_INET, text.c_str(), &address) == 1 || inet_pton(AF_INET6, text.c_str(), &address) == 1;
 }
 
-void Complete(Configuration::Tracker& tracker, const Node& node, const std::filesystem::path& folder) {
+void Complete(TrackerConfiguration& tracker, const Node& node, const std::filesystem::path& folder) {
   if (!IsHttpsUrl(tracker.url)) node.At("url").Fail("expected an address that begins with https://");
   while (tracker.url.ends_with('/')) tracker.url.pop_back();
 
@@ -38,7 +38,7 @@ void Complete(Configuration::Tracker& tracker, const Node& node, const std::file
 
 }  // namespace
 
-void Configuration::Tracker::Describe(Fields& fields) {
+void TrackerConfiguration::Describe(Fields& fields) {
   fields.Require("url", url);
   fields.Require("game_id", gameId);
   fields.Add("secret_key", secretKey);

@@ -20,13 +20,11 @@ struct TrackerConfiguration {
 
 /// What the configuration file says. Without one there is no tracker, and the game sends nothing.
 struct Configuration {
-  using Tracker = TrackerConfiguration;
-
   /// Fails, naming file, line and field, for anything that the game could not use.
   static Configuration Load(const std::filesystem::path& file);
   void Describe(Fields& fields);
 
-  std::optional<Tracker> tracker;
+  std::optional<TrackerConfiguration> tracker;
   std::optional<std::string> pingAddress;
 };
 

@@ -32,7 +32,7 @@ void ChooseLevel(int level) {
   Settings::OverrideInt("DebugLevel", level);
 }
 
-void ConnectTracker(const Configuration::Tracker& tracker) {
+void ConnectTracker(const TrackerConfiguration& tracker) {
   *KvxGm::ConfiguredAccount = {tracker.url, tracker.gameId, tracker.secretKey};
   Http::SetTransport(MakeCurlTransport(tracker.caFile));
 }

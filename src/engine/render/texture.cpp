@@ -22,8 +22,7 @@ Texture::Texture(int width, int height, Format format) : _size(width, height), _
 }
 
 Texture::Texture(const Image& image, Format format) : Texture(image.Width(), image.Height(), format) {
-  _bytes = BytesOf(image);
-  _endStaleRow = _size.y;
+  SetRegion(0, 0, _size.x, _size.y, BytesOf(image));
 }
 
 Texture::Format Texture::SmallestFormatFor(const Image& image) {

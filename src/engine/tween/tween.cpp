@@ -36,7 +36,7 @@ class TweenList : public Tracked {
   /// Leaves out the tweens that are started on the way.
   template <class Visitor>
   void ForEach(Visitor visit) {
-    // NOLINTNEXTLINE(modernize-loop-convert): the list grows while it is walked.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = _tweens.size(); i < count; ++i) visit(*_tweens[i]);
   }
 

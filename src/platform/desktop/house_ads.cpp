@@ -1,5 +1,6 @@
 #include "platform/desktop/house_ads.h"
 
+#include "engine/core/error.h"
 #include "engine/storage/json_mapping.h"
 #include "platform/desktop/house_ad_screen.h"
 #include "platform/desktop/house_banner.h"
@@ -128,8 +129,9 @@ Routine HouseAds::PlayScreen(AdKind kind, std::string adUnitId) {
 void HouseAds::TrackImpression(AdKind kind, const std::string& adUnitId) {
   const std::string json =
       JsonMapping::ToJson(ImpressionRecord{.adUnit = adUnitId, .format = FormatName(kind)});
-  if (const std::optional<AdImpression> impression = ReadImpression(json))
-    ImpressionTracked.Raise(adUnitId, *impression);
+  const std::optional<AdImpression> impression = ReadImpression(json);
+  if (!impression) Fail("the impression record of {} does not read back", adUnitId);
+  ImpressionTracked.Raise(adUnitId, *impression);
 }
 
 std::optional<AdImpression> HouseAds::ReadImpression(const std::string& json) const {
