@@ -52,8 +52,9 @@ TEST_F(MatchTest, AnOddItemIsThrownBackIntoTheTrayEvenIfItHasBeenInASlot) {
   EXPECT_FALSE(job->Sides.right);
   EXPECT_EQ(odd->state, State::Idle);
   const Vec3 fromBox = odd->Object().Position() - job->MatchBox->Object().Position();
+  const Vec3 throwing = job->MatchBox->Box->Forward();
   EXPECT_GT(fromBox.y, 0);
-  EXPECT_GT(fromBox.z, 1);
+  EXPECT_GT(Dot(Vec3(fromBox.x, 0, fromBox.z), Normalized(Vec3(throwing.x, 0, throwing.z))), 1);
 }
 
 TEST_F(MatchTest, AnItemFlungOffTheTableComesBackToWhereItLayAndCanBePaired) {

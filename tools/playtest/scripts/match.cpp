@@ -57,8 +57,8 @@ GC_SCRIPT(TidyAroundJob, job) {
     return;
   }
 
-  // Its partner is buried: take it out again, so that something else goes first.
-  if (waiting) player.Drag(waiting, Aim(waiting) + Vec2(100, 900));
+  // Its partner is buried: put it back in the middle of the tray, so that something else goes first.
+  if (waiting) player.Drag(waiting, job);
 }
 
 }  // namespace gc::playtest
