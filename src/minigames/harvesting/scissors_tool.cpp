@@ -1,6 +1,7 @@
 #include "minigames/harvesting/scissors_tool.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "game/input/input_controller.h"
 #include "minigames/harvesting/weed_harvesting_job.h"
 
@@ -57,6 +58,7 @@ void ScissorsTool::OnPhysicsStep() {
   } else {
     ToolTransform->SetEulerAngles(kRestingPose);
   }
+  AimAlongSight();
 }
 
 void ScissorsTool::TurnTowards(Vec2 pointer) {
@@ -80,6 +82,15 @@ void ScissorsTool::MoveWith(Vec2 pointer) {
   }
   const Vec3 candidate = ToolTransform->Position() + Vec3(_way, 0) * (_moveSpeed * kCentimetre);
   if (Physics::Raycast({candidate, kForward}, kAreaRayLength, _targetLayer)) MoveToolWithMargin(candidate);
+}
+
+void ScissorsTool::AimAlongSight() const {
+  // The camera looks down on the plant: a bud behind the stem shows higher up than it is.
+  const Quat sight =
+      LookRotation(Normalized(ToolTransform->Position() - Camera::Main()->Object().Position()));
+  for (const Ref<Collider>& blade : _cutColliders) {
+    if (&blade->Object() != ToolTransform.Get()) blade->Object().SetRotation(sight);
+  }
 }
 
 void ScissorsTool::SetCutting(bool isCutting) const {

@@ -11,7 +11,9 @@ namespace gc {
 /// Scissors that go the way the finger goes, at a pace of their own, and cut while it is down.
 ///
 /// They move in the world's xy plane, for a camera that looks along +z. The model's blades point along its +z
-/// and open in its yz plane; an animator on it is told the bool "isCutting".
+/// and open in its yz plane; an animator on it is told the bool "isCutting". The cut colliders below the
+/// model are turned each physics step to look from the camera through the scissors, so that they reach along
+/// the line of sight.
 class ScissorsTool : public ToolBehaviour, public IPremiumTool {
  public:
   // A popup takes the input away without a release, and the blades must not cut on behind it.
@@ -28,6 +30,7 @@ class ScissorsTool : public ToolBehaviour, public IPremiumTool {
  private:
   void TurnTowards(Vec2 pointer);
   void MoveWith(Vec2 pointer);
+  void AimAlongSight() const;
   void SetCutting(bool isCutting) const;
 
   float _rotationSpeed = 10;               ///< The share of a turn that is made, per second.

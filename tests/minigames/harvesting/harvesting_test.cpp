@@ -1,6 +1,9 @@
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "game/input/input_controller.h"
+#include "game/models/player_data.h"
+#include "game/rewards/premium_tool.h"
 #include "minigames/harvesting/scissors_tool.h"
 #include "minigames/harvesting/weed_on_plant_behaviour.h"
 #include "support/game_test.h"
@@ -73,6 +76,45 @@ TEST_F(HarvestingTest, TheScissorsKeepTheirPaceAtAnyFrameRate) {
   for (const float travel : travels) EXPECT_NEAR(travel, travels.front(), 0.1f * travels.front());
   EXPECT_GT(travels.front(), 0.15f);
 }
+
+// The camera looks down on the plant, so a bud behind its middle shows higher than the scissors' own height.
+class ScissorsTest : public HarvestingTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ScissorsTest, ABudIsCutWhereItShowsEvenBehindThePlant) {
+  if (GetParam()) PlayerData::UnlockPremiumTool(static_cast<int>(PremiumToolID::Scissor));
+  Start();
+  ASSERT_EQ(Scissors().Name(), GetParam() ? "GoldenScissors" : "Scissors");
+  finger.Press(kSpot);
+  const Vec3 plant = Named("Plant").Position();
+  const Vec3 eye = Camera::Main()->Object().Position();
+  Scissors().SetPosition({plant.x + 3, plant.y, Scissors().Position().z});  // Clear of the plant.
+  Run(0.5);
+  const float depth = Scissors().Position().z;
+  int cut = 0;
+  for (int tries = 0; tries < 100 && cut < 4; ++tries) {
+    // A bud low on the plant's far side, but not behind the stem.
+    const auto buds = Buds();
+    const auto behind = std::ranges::find_if(buds, [&](const auto& bud) {
+      const Vec3 at = bud->Object().Position() - plant;
+      return at.y < 0.9f && at.z > 0.15f && std::abs(at.x) > 0.25f;
+    });
+    if (behind == buds.end()) {
+      Run(0.1);
+      continue;
+    }
+    const Vec3 bud = (*behind)->Object().Position();
+    const Vec3 sight = eye + (bud - eye) * ((depth - eye.z) / (bud.z - eye.z));
+    Scissors().SetPosition(sight);
+    Run(0.06);
+    EXPECT_TRUE((*behind)->cut) << "a bud at " << (bud - plant).y;
+    ++cut;
+    Scissors().SetPosition({plant.x + 3, plant.y, depth});
+    Run(0.06);
+  }
+  EXPECT_EQ(cut, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainAndGolden, ScissorsTest, testing::Bool());
 
 }  // namespace
 }  // namespace gc

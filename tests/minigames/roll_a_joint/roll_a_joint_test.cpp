@@ -1,3 +1,6 @@
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_rect.h"
+#include "engine/core/screen.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/input/input_controller.h"
 #include "minigames/roll_a_joint/bud_behaviour.h"
@@ -201,6 +204,23 @@ TEST_F(RollAJointTest, OnlyOneLongUpwardStrokeRollsTheJoint) {
   EXPECT_TRUE(Find("Tip").IsActive());
   EXPECT_NEAR(Find("Tip").LocalPosition().x, Find("RolledUp").LocalPosition().x, 1e-4);
   EXPECT_TRUE(RunUntil([&] { return job->IsCompleted(); }, 3.3));
+}
+
+TEST_F(RollAJointTest, TheHandOfTheRollingHintStaysClearOfItsText) {
+  for (const float height : {Screen::kMinHeight, Screen::kMaxHeight}) {
+    Screen::FitTo({Screen::kWidth, height});
+    ReachRolling();
+    const SceneObject& text = *Scene::FindObject("HintText");
+    ASSERT_TRUE(RunUntil([&] { return text.IsActive(); }, 3));
+    const float textTop = PixelOf(text).y + 0.8f * AreaOf(text).Size().y * Canvas::ScaleFactor();
+    float lowest = Screen::Height();
+    for (double seconds = 0; seconds < 1.8; seconds += 0.05) {
+      lowest = std::min(lowest, PixelOf(*Scene::FindObject("Finger")).y);
+      Run(0.05);
+    }
+    EXPECT_GT(lowest, textTop + 30) << "on a screen " << height << " high";
+    Relaunch();
+  }
 }
 
 }  // namespace

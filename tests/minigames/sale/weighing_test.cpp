@@ -139,5 +139,21 @@ TEST_F(WeighingTest, AnOverPourIsRecordedAndALongSwipeLeavesThePaymentItsInput) 
   EXPECT_TRUE(InputController::Instance()->IsEnabled());
 }
 
+class FirstPourTest : public WeighingTest, public testing::WithParamInterface<std::tuple<int, double>> {};
+
+TEST_P(FirstPourTest, TheOpenJarKeepsItsBudsUntilAHoldPoursThemSoon) {
+  const auto [level, framesPerSecond] = GetParam();
+  SetFrameRate(framesPerSecond);
+  PlayUntilWeighing({.level = level, .isStrict = true});
+  Run(8);
+  ASSERT_EQ(job->PouredWeight(), 0);
+
+  finger.Press(kAnywhere);
+  EXPECT_TRUE(RunUntil([&] { return job->PouredWeight() > 0; }, 0.9));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScales, FirstPourTest,
+                         testing::Combine(testing::Values(1, 7), testing::Values(60, 144)));
+
 }  // namespace
 }  // namespace gc

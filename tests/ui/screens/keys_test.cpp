@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas_image.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "screen_test.h"
@@ -80,6 +81,26 @@ TEST_F(KeysTest, TheStripKeepsItsPlaceThroughALevelWithoutAKey) {
   ReopenPanel();
   Tick();
   EXPECT_NEAR(Named("Strip").Position().x, Named("InGamePanel/MoneyCounter").Position().x, 30);
+}
+
+// A person taps where they saw the bubble a moment ago, and lifts the finger a moment later. Each round meets
+// the bubble at another point of its drift.
+TEST_F(KeysTest, APersonCatchesTheDriftingBubbleAtTheFirstOrSecondTry) {
+  constexpr double kReaction = 0.25;
+  constexpr double kTap = 0.12;
+  const auto isCaught = [] { return !Named("KeyButton/Bubble").Get<CanvasImage>()->IsEnabled(); };
+  for (int round = 0; round < 12; ++round) {
+    StartWithKey();
+    Run(1 + 0.43 * round);
+    for (int tries = 0; tries < 2 && !isCaught(); ++tries) {
+      const Vec2 seen = Named("KeyButton").Position();
+      Run(kReaction);
+      finger.Hold(seen, kTap);
+      Run(0.3);
+    }
+    EXPECT_TRUE(isCaught()) << "in round " << round;
+    Relaunch();
+  }
 }
 
 }  // namespace

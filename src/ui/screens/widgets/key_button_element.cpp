@@ -1,6 +1,5 @@
 #include "ui/screens/widgets/key_button_element.h"
 
-#include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -28,8 +27,6 @@ void KeyButtonElement::Describe(Fields& fields) {
   fields.Add("clearTop", _clearTop);
   fields.Add("clearBottom", _clearBottom);
 }
-
-void KeyButtonElement::OnCreate() { Get<Button>()->Clicked.Add(this, &KeyButtonElement::OnClick); }
 
 void KeyButtonElement::OnEnable() {
   _bubbleImage->SetEnabled(true);

@@ -3,25 +3,27 @@
 #include <string>
 
 #include "engine/canvas/canvas_image.h"
+#include "engine/canvas/canvas_pointer.h"
 #include "engine/particles/particle_system.h"
 
 namespace gc {
 
 /// The key in its bubble, on the button of its object. While enabled it drifts from edge to edge of the
-/// screen, between the level and money at the top and the hint and banner at the bottom.
-class KeyButtonElement : public Component {
+/// screen, between the level and money at the top and the hint and banner at the bottom. A finger that comes
+/// down on it catches it, whether or not the bubble is still under the finger when it lifts.
+class KeyButtonElement : public Component, public IPointerHandler {
  public:
   Event<> KeyButtonClicked;
 
   void Describe(Fields& fields) override;
 
   void OnClick() { KeyButtonClicked.Raise(); }
+  void OnPointerDown(const PointerEvent& /*event*/) override { OnClick(); }
   /// Pops the bubble and flies the key to `target`, which may be moving. Switching the object off ends the
   /// flight without the callback.
   void Explode(Ref<SceneObject> target, Action<> callBack);
 
  protected:
-  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override { StopMoving(); }
 
