@@ -58,7 +58,9 @@ void LightTheFireJob::Activate() {
 
   Tween::Move(_lighter, _lighterInitialPoint->Position(), kArriveSeconds)
       .SetEase(Ease::Linear)
-      .OnComplete(this, [this] { After(Clock::kPhysicsStep, [this] { TakeInput(); }); });
+      .OnComplete(this, [this] {
+        After(Clock::kPhysicsStep, [this] { AfterFingerLifts({this, &LightTheFireJob::TakeInput}); });
+      });
 }
 
 void LightTheFireJob::Complete(bool success) {
