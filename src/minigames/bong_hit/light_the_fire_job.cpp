@@ -66,6 +66,8 @@ void LightTheFireJob::Activate() {
 void LightTheFireJob::Complete(bool success) {
   TutorialController::TutorialStarted.RemoveAll(this);
   InputController::Release(this);
+  // A finger that is still down holds the lighter on, and puts the flame out when it lifts.
+  if (_input) AfterFingerLifts({this, [this] { SetPressed(false); }});
   JobBehaviour::Complete(success);
 }
 

@@ -95,6 +95,9 @@ TEST_F(BongHitTest, OnlyABurningFlameLightsTheBowlAndItsTouchesAddUp) {
   EXPECT_FALSE(job->IsCompleted());
   Run(0.2);
   EXPECT_TRUE(job->IsCompleted());
+
+  finger.Release();
+  EXPECT_FALSE(Part("Lighter/Flame").Get<ParticleSystem>()->IsPlaying());
 }
 
 // Pouring is a hold, and grinding a swipe that a player may not lift at the end.
