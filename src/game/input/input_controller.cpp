@@ -96,4 +96,8 @@ void InputController::StopListening(Component* owner) {
 
 Ray PointerRay() { return Camera::Main()->ScreenPointToRay(Pointer::Position()); }
 
+void AfterFingerLifts(Action<> action) {
+  CoroutineController::DoAfterCondition([] { return !Pointer::IsDown(); }, std::move(action));
+}
+
 }  // namespace gc

@@ -59,4 +59,9 @@ class InputController : public SingletonBehaviour<InputController> {
 /// From the main camera through the finger.
 Ray PointerRay();
 
+/// Runs `action` in the first frame in which no finger is down, from the next frame on. A job that takes the
+/// input while a finger may still be down from the job before waits with this, so that the press that it did
+/// not see begin counts for nothing.
+void AfterFingerLifts(Action<> action);
+
 }  // namespace gc

@@ -8,9 +8,12 @@ namespace gc {
 GC_COMPONENT(BongBudBehaviour);
 
 void BongBudBehaviour::Activate(GrindingJob& job) {
-  InputController::Instance()->ToggleInput(true);
-  StartGrinding(job);
   TutorialController::TutorialStarted.AddOnce(this, [this] { _tutorialActivated = true; });
+  // Pouring is a hold, which may go on into this job: that press neither grinds nor puts the hint away.
+  AfterFingerLifts({this, [this, grinding = Ref<GrindingJob>(job)] {
+                      InputController::Instance()->ToggleInput(true);
+                      StartGrinding(*grinding);
+                    }});
 }
 
 void BongBudBehaviour::OnMoved() {

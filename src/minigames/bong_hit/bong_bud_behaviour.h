@@ -9,7 +9,7 @@ class BongBudBehaviour : public GrinderBud {
  public:
   BongBudBehaviour() : GrinderBud(Sway::X) {}
 
-  /// Switches the input on and takes swipes.
+  /// Switches the input on and takes swipes, once no finger is down.
   void Activate(GrindingJob& job);
   void Dispose() { StopGrinding(); }
 

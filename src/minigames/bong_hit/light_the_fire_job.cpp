@@ -58,12 +58,16 @@ void LightTheFireJob::Activate() {
 
   Tween::Move(_lighter, _lighterInitialPoint->Position(), kArriveSeconds)
       .SetEase(Ease::Linear)
-      .OnComplete(this, [this] { After(Clock::kPhysicsStep, [this] { TakeInput(); }); });
+      .OnComplete(this, [this] {
+        After(Clock::kPhysicsStep, [this] { AfterFingerLifts({this, &LightTheFireJob::TakeInput}); });
+      });
 }
 
 void LightTheFireJob::Complete(bool success) {
   TutorialController::TutorialStarted.RemoveAll(this);
   InputController::Release(this);
+  // A finger that is still down holds the lighter on, and puts the flame out when it lifts.
+  if (_input) AfterFingerLifts({this, [this] { SetPressed(false); }});
   JobBehaviour::Complete(success);
 }
 

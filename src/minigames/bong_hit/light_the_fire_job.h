@@ -8,6 +8,7 @@
 namespace gc {
 
 /// Lights the bong: the lighter burns while the finger is down, and follows it over the level's colliders.
+/// A press that began before the lighter arrived, such as the last swipe of the grinding, does not count.
 class LightTheFireJob : public JobBehaviour, public IHasTutorial, public INeedsObjectReference {
  public:
   void Describe(Fields& fields) override;
