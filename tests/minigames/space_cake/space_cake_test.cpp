@@ -136,6 +136,33 @@ TEST_F(SpaceCakeTest, EachCapTakesOneTapAndOthersAreIgnored) {
   EXPECT_FALSE(The("Pot").IsActive());
 }
 
+TEST_F(SpaceCakeTest, ATapWhileThePotIsOnItsWayPoursWhenItGetsThere) {
+  Cook("PourMix, PutInOven");
+  const auto pour = job.As<PourMixJobBehaviour>();
+  const auto isFull = [&](std::string_view cap) { return The(fmt::format("{}/Cake", cap)).IsActive(); };
+
+  // As soon as the hint asks, and before the funnel is down.
+  ASSERT_TRUE(RunUntil([] { return Scene::FindObject("HintText")->IsActive(); }));
+  EXPECT_FALSE(pour->IsReady());
+  finger.Tap(kSpot);
+  EXPECT_TRUE(RunUntil([&] { return isFull("Cap1"); }, 5));
+
+  // On the way to the next cap.
+  finger.Tap(kSpot);
+  EXPECT_FALSE(pour->IsReady());
+  EXPECT_TRUE(RunUntil([&] { return isFull("Cap2"); }, 5));
+
+  // While it pours, a tap is not kept for the next cap.
+  ASSERT_TRUE(RunUntil([&] { return pour->IsReady(); }, 2));
+  finger.Tap(kSpot);
+  Run(1.5);
+  finger.Tap(kSpot);
+  ASSERT_TRUE(RunUntil([&] { return isFull("Cap3"); }, 5));
+  ASSERT_TRUE(RunUntil([&] { return pour->IsReady(); }, 2));
+  Run(3);
+  EXPECT_FALSE(isFull("Cap4"));
+}
+
 struct Bake {
   std::vector<double> holds;
   std::optional<bool> isWon;  ///< Nothing while the cakes are raw.
