@@ -54,10 +54,40 @@ TEST_F(ScaleTest, ASecondInTheBandIsRightEvenWhenABudBouncesOff) {
 TEST_F(ScaleTest, GoingOverIsWrongForGood) {
   Drop(10);
   Run(0.8);
-  Drop(2);
-  Drop(-3);
+  Drop(3);  // 6.5 g: 6.0 would still read as in the band.
+  Drop(-4);
   Run(3);
   EXPECT_THAT(verdicts, testing::ElementsAre(testing::Pair(false, testing::FloatNear(4.5f, 0.05f))));
+}
+
+// Against an order of 2 g, whose band is 1.6 to 2.4 g: one bud of each weight.
+TEST_F(ScaleTest, TheDigitalScaleJudgesTheWeightThatItShows) {
+  struct Case {
+    bool isDigital;
+    float grams;
+    std::string shown;
+    std::optional<bool> verdict;
+  };
+  for (const auto& [isDigital, grams, shown, verdict] :
+       {Case{true, 2.43f, "2.4g", true}, Case{true, 2.46f, "2.5g", false}, Case{true, 1.56f, "1.6g", true},
+        Case{true, 1.54f, "1.5g", std::nullopt}, Case{false, 2.43f, "", false}}) {
+    SceneObject& object = Spawn(fmt::format(
+        "{{Label: , ScaleBehaviour: {{isDigitalScale: {0}, scaleDisplay: ., weightOnLeftTag: ., scaleArm: ., "
+        "scalePlateRight: ., scalePlateLeft: .}}}}",
+        isDigital));
+    const auto scale = object.Get<ScaleBehaviour>();
+    std::optional<bool> result;
+    scale->WeighFinished.Add(this, [&](bool isOk, float) { result = isOk; });
+    scale->SetScale(2);
+    SceneObject& bud =
+        Spawn(fmt::format("{{tag: weed, scale: [{}, 0.001, 0.001], SphereCollider: }}", grams * 10));
+    scale->OnTriggerEnter(*bud.Get<Collider>());
+    if (isDigital) {
+      EXPECT_EQ(object.Get<Label>()->Text(), shown) << grams;
+    }
+    Run(1.1);
+    EXPECT_EQ(result, verdict) << grams << (isDigital ? " on the digital scale" : " on the balance");
+  }
 }
 
 class WeighingTest : public SaleTest {
