@@ -191,6 +191,31 @@ INSTANTIATE_TEST_SUITE_P(Holds, BakingTest,
                                          Bake{{0.5, 0.5}, true}, Bake{{1.63}, true}, Bake{{1.74}, false},
                                          Bake{{0.8, 1}, false}));
 
+class ReactionTest : public SpaceCakeTest, public testing::WithParamInterface<double> {};
+
+// A person who lets go soon after seeing the needle in the green wins at any frame rate.
+TEST_P(ReactionTest, LettingGoSoonAfterTheNeedleReachesTheGreenBakesTheCakes) {
+  for (const auto& [reaction, isWon] : {std::pair(0.2, true), std::pair(0.6, true), std::pair(0.85, false)}) {
+    SetFrameRate(GetParam());
+    std::optional<bool> result;
+    LevelBehaviour::Finished.Add(this, [&](bool success, int) { result = success; });
+    Cook("Baking, PutOutOven");
+    Run(2.5);
+
+    finger.Press(kSpot);
+    const SceneObject& arrow = The("Arrow");
+    ASSERT_TRUE(RunUntil([&] { return Degrees(std::atan2(arrow.Up().x, arrow.Up().y)) > 2.4f; }, 2));
+    Run(reaction);
+    finger.Release();
+    Run(6);
+    EXPECT_EQ(result, isWon) << "letting go " << reaction << " s after the green showed, at " << GetParam()
+                             << " frames a second";
+    Relaunch();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, ReactionTest, testing::Values(20, 60, 144));
+
 TEST_F(SpaceCakeTest, APopupTurnsTheHeatOffAndTheBakingLeavesNothingOnTheManualClock) {
   Cook("Baking, PutOutOven");
   finger.Press(kSpot);
