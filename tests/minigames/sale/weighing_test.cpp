@@ -125,6 +125,24 @@ TEST_P(PouringTest, ShortHoldsHitEveryOrder) {
 INSTANTIATE_TEST_SUITE_P(BothScales, PouringTest,
                          testing::Combine(testing::Values(1, 7), testing::Range(1, 5)));
 
+// The dial's green is 0.0136 wide, behind a needle 0.13 long that hangs from the arm's pivot.
+TEST_F(WeighingTest, TheBalancesNeedleIsOnTheGreenJustWhenTheWeightIsRight) {
+  const float green = Degrees(std::asin(0.0068f / 0.13f));
+  for (const auto& [share, isRight] :
+       {std::pair(0.78f, false), std::pair(0.82f, true), std::pair(1.18f, true), std::pair(1.22f, false)}) {
+    PlayUntilWeighing({.level = 7, .isStrict = true});
+    // Far from the pans, so that only this call weighs it.
+    const SceneObject& bud = Spawn(fmt::format(
+        "{{tag: weed, position: [50, 50, 50], scale: [{}, 0.001, 0.001], SphereCollider: {{radius: 0.001}}}}",
+        10 * share * static_cast<float>(Data().CustomerData()->PurchaseAmount)));
+    InLevel<ScaleBehaviour>()->OnTriggerEnter(*bud.Get<Collider>());
+    Run(0.6);
+    const float angle = Angle(Level()->Object().Find("Arm")->LocalRotation(), Quat());
+    EXPECT_EQ(angle <= green, isRight) << share << " of the order tips the arm " << angle << " degrees";
+    Relaunch();
+  }
+}
+
 TEST_F(WeighingTest, AJarPouredBesideTheScaleEndsTheJob) {
   PlayUntilWeighing({.isStrict = true});
   InLevel<ScaleBehaviour>()->Object().SetLocalPosition({0, -1, 0});
