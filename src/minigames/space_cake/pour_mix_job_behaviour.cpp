@@ -35,6 +35,7 @@ void PourMixJobBehaviour::Activate() {
   JobBehaviour::Activate();
 
   _funnel->SetPosition(FunnelPlace());
+  _isMoving = true;
   BringPot(kApproachSeconds).OnComplete(this, &PourMixJobBehaviour::LowerFunnel);
   ActivateTutorial.Raise();
   _pulse.Start(VibrationIntensity::Soft, _hapticInterval, [this] { return _animate; });
@@ -70,6 +71,12 @@ void PourMixJobBehaviour::UpdateReference(SceneObject& object) {
 }
 
 void PourMixJobBehaviour::Pour() {
+  // A tap while the pot is on its way to a cap is kept for when it gets there; one while it pours is not.
+  if (_isMoving) {
+    _isTapKept = true;
+    EndHint();
+    return;
+  }
   if (std::exchange(_pouring, true)) return;
 
   Tween::Rotate(_cookingPot, Current(CapPart::PourPose).Rotation(), kMoveSeconds).OnComplete(this, [this] {
@@ -114,12 +121,15 @@ void PourMixJobBehaviour::GoToNextCap() {
     _fluidParticle->Clear();
   }
   Tween::Move(_funnel, FunnelPlace(), kMoveSeconds);
+  _isMoving = true;
   BringPot(kMoveSeconds).OnComplete(this, &PourMixJobBehaviour::AwaitTap);
 }
 
 void PourMixJobBehaviour::AwaitTap() {
   _capAnimator[_current].Animated.Add(this, &PourMixJobBehaviour::OnAnimated);
   _pouring = false;
+  _isMoving = false;
+  if (std::exchange(_isTapKept, false)) Pour();
 }
 
 }  // namespace gc

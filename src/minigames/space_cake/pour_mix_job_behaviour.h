@@ -22,7 +22,8 @@ class PourMixJobBehaviour : public JobBehaviour, public IHasTutorial, public INe
 
   /// The pot waits over a cap.
   bool IsReady() const { return !_pouring; }
-  /// Does nothing unless it is ready.
+  /// Tips the pot over the cap when it is ready, or as soon as it is there when it is on its way. Does
+  /// nothing while it pours.
   void Pour();
   void OnAnimated(float progress);
 
@@ -52,8 +53,10 @@ class PourMixJobBehaviour : public JobBehaviour, public IHasTutorial, public INe
 
   HapticPulse _pulse{*this};
   int _current = 0;
-  bool _animate = false;  ///< The mix is running.
-  bool _pouring = true;   ///< Busy: taps are ignored.
+  bool _animate = false;    ///< The mix is running.
+  bool _pouring = true;     ///< Busy: taps are ignored.
+  bool _isMoving = false;   ///< The pot is on its way to a cap.
+  bool _isTapKept = false;  ///< A tap came while it was.
 };
 
 }  // namespace gc

@@ -1,5 +1,7 @@
 #include "minigames/weigh_the_weed/scale_behaviour.h"
 
+#include <cmath>
+
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "minigames/weigh_the_weed/weigh_weed_job.h"
@@ -59,8 +61,14 @@ void ScaleBehaviour::AddWeight(float grams) {
   Redraw();
 
   const float tolerance = _reqWeight / 5;
-  if (_isWeighing && _currentWeight >= _reqWeight - tolerance)
-    Decide(_currentWeight <= _reqWeight + tolerance);
+  const float weight = AsJudged(_currentWeight);
+  if (_isWeighing && weight >= AsJudged(_reqWeight - tolerance))
+    Decide(weight <= AsJudged(_reqWeight + tolerance));
+}
+
+float ScaleBehaviour::AsJudged(float grams) const {
+  // In tenths, rounded as the display rounds them: to the nearest, halves to the even one.
+  return _isDigitalScale ? static_cast<float>(std::nearbyint(double{grams} * 10)) : grams;
 }
 
 void ScaleBehaviour::Redraw() {

@@ -7,7 +7,7 @@ namespace gc {
 
 /// A digital scale or a balance. It adds up the buds in its trigger and, once it is told what is required,
 /// gives one verdict: right when the weight has been within a fifth of that for a second, wrong when it goes
-/// over.
+/// over. A right verdict shows, and reports, exactly what was required.
 class ScaleBehaviour : public Component, public TriggerListener {
  public:
   static constexpr float WeedScaleToWeightRatio = 0.1f;
@@ -32,6 +32,9 @@ class ScaleBehaviour : public Component, public TriggerListener {
 
  private:
   void AddWeight(float grams);
+  /// A digital scale judges the weight that it shows, so that a reading at the end of the band gets the
+  /// verdict that it reads as; a balance judges the weight itself.
+  float AsJudged(float grams) const;
   void Redraw();
   void Decide(bool isWeighOk);
   Routine AnnounceVerdict(bool isWeighOk);

@@ -174,6 +174,25 @@ TEST_F(RollAJointTest, ATipThatIsLetGoOrInterruptedGoesBack) {
   EXPECT_FALSE(job->IsCompleted());
 }
 
+class TipTest : public RollAJointTest, public testing::WithParamInterface<double> {};
+
+// A quick stroke that ends with the tip on the mark, though off its middle, and lets go at once.
+TEST_P(TipTest, ATipLetGoOnItsMarkIsPlacedAtAnyFrameRate) {
+  SetFrameRate(GetParam());
+  const auto job = ReachTip();
+  const SceneObject& tip = Find("Tip");
+  const Vec2 mark = PixelOf(*job->HighlightObject());
+
+  finger.Drag(PixelOf(tip), mark + Vec2(0, -150), 0.3);
+  Run(0.6);
+  EXPECT_FALSE(job->IsCompleted()) << "below the mark";
+
+  finger.Drag(PixelOf(tip), mark + Vec2(0, -75), 0.3);
+  EXPECT_TRUE(job->IsCompleted());
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, TipTest, testing::Values(20, 60, 144));
+
 TEST_F(RollAJointTest, OnlyOneLongUpwardStrokeRollsTheJoint) {
   const auto job = ReachRolling();
   int finishes = 0;

@@ -54,10 +54,40 @@ TEST_F(ScaleTest, ASecondInTheBandIsRightEvenWhenABudBouncesOff) {
 TEST_F(ScaleTest, GoingOverIsWrongForGood) {
   Drop(10);
   Run(0.8);
-  Drop(2);
-  Drop(-3);
+  Drop(3);  // 6.5 g: 6.0 would still read as in the band.
+  Drop(-4);
   Run(3);
   EXPECT_THAT(verdicts, testing::ElementsAre(testing::Pair(false, testing::FloatNear(4.5f, 0.05f))));
+}
+
+// Against an order of 2 g, whose band is 1.6 to 2.4 g: one bud of each weight.
+TEST_F(ScaleTest, TheDigitalScaleJudgesTheWeightThatItShows) {
+  struct Case {
+    bool isDigital;
+    float grams;
+    std::string shown;
+    std::optional<bool> verdict;
+  };
+  for (const auto& [isDigital, grams, shown, verdict] :
+       {Case{true, 2.43f, "2.4g", true}, Case{true, 2.46f, "2.5g", false}, Case{true, 1.56f, "1.6g", true},
+        Case{true, 1.54f, "1.5g", std::nullopt}, Case{false, 2.43f, "", false}}) {
+    SceneObject& object = Spawn(fmt::format(
+        "{{Label: , ScaleBehaviour: {{isDigitalScale: {0}, scaleDisplay: ., weightOnLeftTag: ., scaleArm: ., "
+        "scalePlateRight: ., scalePlateLeft: .}}}}",
+        isDigital));
+    const auto scale = object.Get<ScaleBehaviour>();
+    std::optional<bool> result;
+    scale->WeighFinished.Add(this, [&](bool isOk, float) { result = isOk; });
+    scale->SetScale(2);
+    SceneObject& bud =
+        Spawn(fmt::format("{{tag: weed, scale: [{}, 0.001, 0.001], SphereCollider: }}", grams * 10));
+    scale->OnTriggerEnter(*bud.Get<Collider>());
+    if (isDigital) {
+      EXPECT_EQ(object.Get<Label>()->Text(), shown) << grams;
+    }
+    Run(1.1);
+    EXPECT_EQ(result, verdict) << grams << (isDigital ? " on the digital scale" : " on the balance");
+  }
 }
 
 class WeighingTest : public SaleTest {
@@ -94,6 +124,24 @@ TEST_P(PouringTest, ShortHoldsHitEveryOrder) {
 
 INSTANTIATE_TEST_SUITE_P(BothScales, PouringTest,
                          testing::Combine(testing::Values(1, 7), testing::Range(1, 5)));
+
+// The dial's green is 0.0136 wide, behind a needle 0.13 long that hangs from the arm's pivot.
+TEST_F(WeighingTest, TheBalancesNeedleIsOnTheGreenJustWhenTheWeightIsRight) {
+  const float green = Degrees(std::asin(0.0068f / 0.13f));
+  for (const auto& [share, isRight] :
+       {std::pair(0.78f, false), std::pair(0.82f, true), std::pair(1.18f, true), std::pair(1.22f, false)}) {
+    PlayUntilWeighing({.level = 7, .isStrict = true});
+    // Far from the pans, so that only this call weighs it.
+    const SceneObject& bud = Spawn(fmt::format(
+        "{{tag: weed, position: [50, 50, 50], scale: [{}, 0.001, 0.001], SphereCollider: {{radius: 0.001}}}}",
+        10 * share * static_cast<float>(Data().CustomerData()->PurchaseAmount)));
+    InLevel<ScaleBehaviour>()->OnTriggerEnter(*bud.Get<Collider>());
+    Run(0.6);
+    const float angle = Angle(Level()->Object().Find("Arm")->LocalRotation(), Quat());
+    EXPECT_EQ(angle <= green, isRight) << share << " of the order tips the arm " << angle << " degrees";
+    Relaunch();
+  }
+}
 
 TEST_F(WeighingTest, AJarPouredBesideTheScaleEndsTheJob) {
   PlayUntilWeighing({.isStrict = true});

@@ -136,6 +136,33 @@ TEST_F(SpaceCakeTest, EachCapTakesOneTapAndOthersAreIgnored) {
   EXPECT_FALSE(The("Pot").IsActive());
 }
 
+TEST_F(SpaceCakeTest, ATapWhileThePotIsOnItsWayPoursWhenItGetsThere) {
+  Cook("PourMix, PutInOven");
+  const auto pour = job.As<PourMixJobBehaviour>();
+  const auto isFull = [&](std::string_view cap) { return The(fmt::format("{}/Cake", cap)).IsActive(); };
+
+  // As soon as the hint asks, and before the funnel is down.
+  ASSERT_TRUE(RunUntil([] { return Scene::FindObject("HintText")->IsActive(); }));
+  EXPECT_FALSE(pour->IsReady());
+  finger.Tap(kSpot);
+  EXPECT_TRUE(RunUntil([&] { return isFull("Cap1"); }, 5));
+
+  // On the way to the next cap.
+  finger.Tap(kSpot);
+  EXPECT_FALSE(pour->IsReady());
+  EXPECT_TRUE(RunUntil([&] { return isFull("Cap2"); }, 5));
+
+  // While it pours, a tap is not kept for the next cap.
+  ASSERT_TRUE(RunUntil([&] { return pour->IsReady(); }, 2));
+  finger.Tap(kSpot);
+  Run(1.5);
+  finger.Tap(kSpot);
+  ASSERT_TRUE(RunUntil([&] { return isFull("Cap3"); }, 5));
+  ASSERT_TRUE(RunUntil([&] { return pour->IsReady(); }, 2));
+  Run(3);
+  EXPECT_FALSE(isFull("Cap4"));
+}
+
 struct Bake {
   std::vector<double> holds;
   std::optional<bool> isWon;  ///< Nothing while the cakes are raw.
@@ -163,6 +190,31 @@ INSTANTIATE_TEST_SUITE_P(Holds, BakingTest,
                          testing::Values(Bake{{0.83}, std::nullopt}, Bake{{0.94}, true},
                                          Bake{{0.5, 0.5}, true}, Bake{{1.63}, true}, Bake{{1.74}, false},
                                          Bake{{0.8, 1}, false}));
+
+class ReactionTest : public SpaceCakeTest, public testing::WithParamInterface<double> {};
+
+// A person who lets go soon after seeing the needle in the green wins at any frame rate.
+TEST_P(ReactionTest, LettingGoSoonAfterTheNeedleReachesTheGreenBakesTheCakes) {
+  for (const auto& [reaction, isWon] : {std::pair(0.2, true), std::pair(0.6, true), std::pair(0.85, false)}) {
+    SetFrameRate(GetParam());
+    std::optional<bool> result;
+    LevelBehaviour::Finished.Add(this, [&](bool success, int) { result = success; });
+    Cook("Baking, PutOutOven");
+    Run(2.5);
+
+    finger.Press(kSpot);
+    const SceneObject& arrow = The("Arrow");
+    ASSERT_TRUE(RunUntil([&] { return Degrees(std::atan2(arrow.Up().x, arrow.Up().y)) > 2.4f; }, 2));
+    Run(reaction);
+    finger.Release();
+    Run(6);
+    EXPECT_EQ(result, isWon) << "letting go " << reaction << " s after the green showed, at " << GetParam()
+                             << " frames a second";
+    Relaunch();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, ReactionTest, testing::Values(20, 60, 144));
 
 TEST_F(SpaceCakeTest, APopupTurnsTheHeatOffAndTheBakingLeavesNothingOnTheManualClock) {
   Cook("Baking, PutOutOven");
