@@ -1,5 +1,8 @@
 #include "minigames/match/selectible_item_behaviour.h"
 
+#include <utility>
+
+#include "engine/core/clock.h"
 #include "engine/physics/physics.h"
 #include "minigames/match/tidy_around_job.h"
 
@@ -70,12 +73,14 @@ void SelectibleItemBehaviour::ToggleToIdle() {
 
 void SelectibleItemBehaviour::ToggleToMove() {
   state = State::Moving;
+  _lastStep = Clock::Time();
   Get<RigidBody>()->SetKinematic(true);
 }
 
-void SelectibleItemBehaviour::HandleMoveToTopPoint() const {
+void SelectibleItemBehaviour::HandleMoveToTopPoint() {
   if (state != State::Moving) return;
-  Object().SetPosition(Lerp(Object().Position(), Job().ItemHoldPoint, Clock::Delta() * _transitionSpeed));
+  const auto sinceLastStep = static_cast<float>(Clock::Time() - std::exchange(_lastStep, Clock::Time()));
+  Object().SetPosition(Lerp(Object().Position(), Job().ItemHoldPoint, sinceLastStep * _transitionSpeed));
 }
 
 }  // namespace gc

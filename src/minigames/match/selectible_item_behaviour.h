@@ -32,8 +32,9 @@ class SelectibleItemBehaviour : public Component {
   void ToggleToLocked();
   void ToggleToIdle();
   void ToggleToMove();
-  /// One step towards where the job holds it.
-  void HandleMoveToTopPoint() const;
+  /// One step towards where the job holds it, as long as the time since the last step: the finger is polled
+  /// less often than frames come at high frame rates, and the item must keep up with it all the same.
+  void HandleMoveToTopPoint();
 
   SelectibleItemType Type = SelectibleItemType::Bong;
   State state = State::Idle;  ///< Only an idle one can be picked up.
@@ -46,6 +47,7 @@ class SelectibleItemBehaviour : public Component {
   TidyAroundJob& Job() const;
 
   float _transitionSpeed = 15;
+  double _lastStep = 0;  ///< Scaled time of the last step towards the finger, or of the pick-up.
   /// Where it last lay still, to be put back when it has left the table.
   Vec3 _restingPosition;
   Quat _restingRotation;

@@ -114,5 +114,25 @@ TEST_F(MatchTest, AnItemDraggedToTheEdgeIsDroppedWhileTheFingerIsStillDown) {
   EXPECT_FALSE(item->Get<RigidBody>()->IsKinematic());
 }
 
+class MatchFrameRateTest : public MatchTest, public ::testing::WithParamInterface<double> {};
+
+// Moves are polled less often than frames come at the game's own 120 a second: the item must still keep up.
+TEST_P(MatchFrameRateTest, AnItemLetGoAsTheFingerReachesTheBoxGoesIntoASlot) {
+  SetFrameRate(GetParam());
+  Start();
+  Ref<SelectibleItemBehaviour> pipe;  // The one that lies farther from the box.
+  for (const auto& item : job->Object().GetAllInChildren<SelectibleItemBehaviour>()) {
+    const auto fromBox = [this](const auto& it) {
+      return Distance(it->Object().Position(), job->MatchBox->Box->Position());
+    };
+    if (item->Type == Kind::Pipe1 && (!pipe || fromBox(item) > fromBox(pipe))) pipe = item;
+  }
+  finger.Drag(PixelOf(pipe->Object()), BoxPixel(), 0.25);
+  Run(1);
+  EXPECT_EQ(job->Sides.left, pipe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, MatchFrameRateTest, ::testing::Values(30, 60, 120, 144));
+
 }  // namespace
 }  // namespace gc
