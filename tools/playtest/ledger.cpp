@@ -126,7 +126,8 @@ void Ledger::OnKeyCountChanged() {
     if (keys == kKeysForABox) ++_boxesOpened;
     return;
   }
-  if (keys == 0 && before == kKeysForABox) return;  // The box has been opened.
+  if (keys == before - 1 && Scene::Find<SurpriseBoxPopup>()) return;  // A key has opened one of the boxes.
+  if (keys == 0 && before == kKeysForABox) return;                    // The boxes have been opened.
   Disagree(fmt::format("the keys went from {} to {}", before, keys));
 }
 

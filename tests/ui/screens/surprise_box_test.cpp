@@ -62,6 +62,21 @@ TEST_F(SurpriseBoxTest, LeavingEarlyStillPaysAndSavesTheCoinsInFlight) {
   EXPECT_EQ(MoneyAfterKill(), 7);
 }
 
+TEST_F(SurpriseBoxTest, EachKeyIsSpentAsItOpensABoxSoThatAQuitCannotOpenTheBoxesAgain) {
+  PlayerData::SetKeyCount(3);
+  Start();
+  ASSERT_TRUE(Shows("SurpriseBoxPopup"));
+  Pick({1, 2});
+  Run(3);
+  EXPECT_EQ(PlayerData::KeyCount(), 1);
+  const int money = PlayerData::Money();
+  EXPECT_GT(money, 0);
+
+  App().Quit();
+  EXPECT_EQ(MoneyAfterKill(), money);
+  EXPECT_EQ(PlayerData::KeyCount(), 1);
+}
+
 TEST_F(SurpriseBoxTest, AVideoBoxCostsNoKey) {
   Start();
   OpenBoxes();

@@ -87,6 +87,7 @@ void SurpriseBoxPopup::OnBoxSelected(SurpriseBoxElement& box, int amount, bool i
   if (!isRewarded) {
     --_remainingKey;
     _keys->UseKey();
+    if (!_watchedRewarded) SpendStoredKey();
   }
   box.OpenBox();
   ++_unpaidPrizes;
@@ -98,6 +99,12 @@ void SurpriseBoxPopup::OnBoxSelected(SurpriseBoxElement& box, int amount, bool i
 
   _keys->Hide();
   StartRoutine(_watchedRewarded ? CloseAfterLastBox() : OfferRewarded());
+}
+
+void SurpriseBoxPopup::SpendStoredKey() {
+  // Spent as it opens its box, and not only when the popup closes: a game that is quit with the boxes open
+  // keeps their prizes, and must not open the same boxes again with the same keys at its next start.
+  if (PlayerData::KeyCount() > 0) PlayerData::SetKeyCount(PlayerData::KeyCount() - 1);
 }
 
 void SurpriseBoxPopup::Puff(const SceneObject& box) {

@@ -41,6 +41,7 @@ class SurpriseBoxPopup : public PopupView {
  private:
   void ShowKeys();
   void OnBoxSelected(SurpriseBoxElement& box, int amount, bool isRewarded);
+  void SpendStoredKey();
   void Puff(const SceneObject& box);
   void FlyCoins(const SceneObject& box, int amount);
   void Pay(int amount);
