@@ -110,6 +110,8 @@ IVec2 Window::Size() const {
 
 bool Window::IsGone() const { return _x11->IsWindowGone(); }
 
+bool Window::AskIfGone() const { return _x11->AskIfWindowGone(); }
+
 IVec2 Window::DrawableSize() const {
   IVec2 size;
   SDL_GL_GetDrawableSize(Handle(), &size.x, &size.y);

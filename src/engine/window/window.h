@@ -31,6 +31,8 @@ class Window {
   /// Whether another program has destroyed the window, so that nothing more may be drawn or shown there.
   /// A close that the user asks for through the desktop is an event, and leaves the window as it is.
   bool IsGone() const;
+  /// The same, after asking the display, which takes a moment: for when nothing is drawn that would tell.
+  bool AskIfGone() const;
 
  private:
   struct Video {

@@ -44,8 +44,9 @@ void WindowLoop::Run() {
   _lastTick = _nextFrame = SteadyClock::now();
 
   while (!_application.IsQuitRequested()) {
-    // Asked before SDL reads the events, since it passes over the notice that tells.
-    if (_window.IsGone()) _application.RequestQuit();
+    // Asked before SDL reads the events, since it passes over the notice that tells. While paused, nothing is
+    // drawn that would fail on a window that is gone, so the display is asked.
+    if (_application.IsPaused() ? _window.AskIfGone() : _window.IsGone()) _application.RequestQuit();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     Tick();
     if (_application.IsPaused()) {

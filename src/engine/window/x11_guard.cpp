@@ -52,6 +52,13 @@ bool X11Guard::IsWindowGone() {
   return isGuardedWindowGone;
 }
 
+bool X11Guard::AskIfWindowGone() {
+  if (!_display || isGuardedWindowGone) return isGuardedWindowGone;
+  XWindowAttributes ignored;
+  XGetWindowAttributes(static_cast<Display*>(_display), _window, &ignored);  // A window that is gone fails.
+  return IsWindowGone();
+}
+
 void X11Guard::BeforeDestroy() {
   if (!IsWindowGone()) return;
   XEvent unmapped{};

@@ -19,6 +19,8 @@ class X11Guard {
 
   /// Whether the display has told, by its notice or by an error, that the window was destroyed.
   bool IsWindowGone();
+  /// The same, after a round trip to the display about the window: for when nothing else touches it.
+  bool AskIfWindowGone();
 
   /// Call just before the window is destroyed. SDL hides it first, and may then wait for the display to say
   /// that it is hidden, which it never says of a window that is gone: this says it in the display's place.
