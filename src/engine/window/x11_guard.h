@@ -9,7 +9,8 @@ namespace gc {
 /// answers an error by ending the process, so this takes the errors about the window as news that it is gone.
 /// Other errors go on as before. Off X it does nothing.
 ///
-/// There is one at a time, and it must outlive the window: `Settle` after the window is destroyed.
+/// There is one at a time. It must outlive the window, since destroying a window that is gone fails too: it
+/// waits for that answer when it goes.
 class X11Guard {
  public:
   explicit X11Guard(SDL_Window* window);
@@ -26,11 +27,11 @@ class X11Guard {
   /// that it is hidden, which it never says of a window that is gone: this says it in the display's place.
   void BeforeDestroy();
 
+ private:
   /// Waits for the answers to every request so far, so that the errors of the last ones come while they are
   /// still expected.
   void Settle();
 
- private:
   void* _display = nullptr;  ///< Null off X.
   unsigned long _window = 0;
 };

@@ -17,7 +17,10 @@ namespace {
 /// A window on SDL's driver that shows nothing, which the window refuses unless it is asked for by name.
 class WindowLoopTest : public EngineTest {
  protected:
-  WindowLoopTest() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+  WindowLoopTest() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);  // An offscreen context earlier in the process sets it.
+  }
   ~WindowLoopTest() override { unsetenv("SDL_VIDEODRIVER"); }
 };
 
