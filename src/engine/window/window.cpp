@@ -10,6 +10,7 @@
 
 #include "engine/core/error.h"
 #include "engine/render/gl_context.h"
+#include "engine/window/x11_guard.h"
 
 namespace gc {
 namespace {
@@ -29,8 +30,11 @@ bool IsDisplayNamed() {
                              });
 }
 
-/// With no display to connect to, SDL falls back on a driver that shows nothing.
-bool ShowsNothing(std::string_view driver) {
+/// With no display to connect to, SDL falls back on a driver that shows nothing. One named in SDL_VIDEODRIVER
+/// was asked for, as tests do.
+bool IsFallback(std::string_view driver) {
+  const char* named = std::getenv("SDL_VIDEODRIVER");
+  if (named && driver == named) return false;
   return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
@@ -78,7 +82,7 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (!IsDisplayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
-      ShowsNothing(SDL_GetCurrentVideoDriver())) {
+      IsFallback(SDL_GetCurrentVideoDriver())) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     Fail("There is no display. Start the game on a desktop, or check DISPLAY and WAYLAND_DISPLAY.");
   }
@@ -88,15 +92,25 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const std::string& title, IVec2 size)
     : _handle(Open(title, FitToDesktop(size)), &SDL_DestroyWindow),
+      _x11(std::make_unique<X11Guard>(Handle())),
       _context(GlContext::ForWindow(Handle())) {}
 
-Window::~Window() = default;
+Window::~Window() {
+  // Destroying a window that is gone fails as well, so the guard goes last and waits for that answer.
+  _context.reset();
+  _x11->BeforeDestroy();
+  _handle.reset();
+}
 
 IVec2 Window::Size() const {
   IVec2 size;
   SDL_GetWindowSize(Handle(), &size.x, &size.y);
   return size;
 }
+
+bool Window::IsGone() const { return _x11->IsWindowGone(); }
+
+bool Window::AskIfGone() const { return _x11->AskIfWindowGone(); }
 
 IVec2 Window::DrawableSize() const {
   IVec2 size;

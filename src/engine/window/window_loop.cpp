@@ -44,6 +44,9 @@ void WindowLoop::Run() {
   _lastTick = _nextFrame = SteadyClock::now();
 
   while (!_application.IsQuitRequested()) {
+    // Asked before SDL reads the events, since it passes over the notice that tells. While paused, nothing is
+    // drawn that would fail on a window that is gone, so the display is asked.
+    if (_application.IsPaused() ? _window.AskIfGone() : _window.IsGone()) _application.RequestQuit();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     Tick();
     if (_application.IsPaused()) {
@@ -53,7 +56,7 @@ void WindowLoop::Run() {
     }
   }
 
-  SDL_HideWindow(_window.Handle());
+  if (!_window.IsGone()) SDL_HideWindow(_window.Handle());
   _application.Quit();
   Http::Drain(kTimeForLastRequests);
 }
@@ -79,6 +82,7 @@ void WindowLoop::HandleWindowChange(int change) {
       if (_application.IsPaused()) Tick();  // The time until now belongs to the pause.
       _application.SetPaused(false);
       break;
+    case SDL_WINDOWEVENT_CLOSE: _application.RequestQuit(); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: _application.SetFocused(false); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: _application.SetFocused(true); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::FitTo(_window.Size()); break;
@@ -92,13 +96,14 @@ void WindowLoop::Tick() {
 }
 
 void WindowLoop::Draw() {
+  if (_window.IsGone()) return;
   if (_verticalSync != Clock::VerticalSync()) {
     _verticalSync = Clock::VerticalSync();
     _window.Context().SetVerticalSync(*_verticalSync);
   }
   Render::ToWindow(_window.DrawableSize());
   if (_console) _console->Draw();
-  _window.Context().Swap();
+  if (!_window.IsGone()) _window.Context().Swap();  // It may have gone while the frame was drawn.
 }
 
 void WindowLoop::KeepFrameRate() {

@@ -17,7 +17,8 @@ class Window;
 /// Runs an application in a window, in real time.
 ///
 /// Minimising the window is a pause. Closing it, SIGINT and SIGTERM are a pause and then a quit, after which
-/// the requests under way have up to a second.
+/// the requests under way have up to a second. So is the window's destruction by another program, after which
+/// nothing more is drawn.
 class WindowLoop : public Tracked {
  public:
   /// Gives the screen the window's shape, so make it before the application is launched.
