@@ -100,10 +100,24 @@ std::optional<Carry> DynamicBody::Pull() {
   _placed = carry.to;
   if (carry.to.IsNear(carry.from)) return {};
 
-  if (!IsAwake()) _solid.WakeNeighbours();
+  _carried = carry.from;
   _solid.Place(carry.to);
-  solid.activate();
+  if (Pose{carry.to.position, carry.from.rotation}.IsNear(carry.to)) {
+    _solid.SetShift(carry.to.position - carry.from.position);
+  }
   return carry;
+}
+
+void DynamicBody::WakeIfCarried() {
+  const std::optional<Pose> from = std::exchange(_carried, std::nullopt);
+  if (!from) return;
+
+  if (!IsAwake()) _solid.WakeNeighbours(*from);
+  if (_solid.IsRiding()) {
+    _restingPlace.position += *_solid.Shift();
+  } else {
+    _solid.Body().activate();
+  }
 }
 
 void DynamicBody::PullSettings() {

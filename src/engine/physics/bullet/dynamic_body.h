@@ -20,6 +20,9 @@ class DynamicBody {
 
   /// Takes over what code has done to the body and its object. Returns the move, if there was one.
   std::optional<Carry> Pull();
+  /// Once the riders of the step are known: a body that code moved is woken, with what it left, unless it
+  /// rides.
+  void WakeIfCarried();
   bool IsAwake() const { return _solid.Body().isActive(); }
   void LimitSpeed();
   /// Hands the outcome of a step to the body.
@@ -45,9 +48,10 @@ class DynamicBody {
   std::vector<Member> _members;
   float _radius = 0;
   Pose _restingPlace;
-  std::optional<Pose> _placed;  ///< Where the object was left. Empty while the simulation is ahead of it.
-  bool _wasSleeping = false;    ///< What the body was last told.
-  bool _isSimulated = true;     ///< In this step.
+  std::optional<Pose> _carried;  ///< Where code moved it from, in this step.
+  std::optional<Pose> _placed;   ///< Where the object was left. Empty while the simulation is ahead of it.
+  bool _wasSleeping = false;     ///< What the body was last told.
+  bool _isSimulated = true;      ///< In this step.
 };
 
 }  // namespace gc
