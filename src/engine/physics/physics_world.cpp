@@ -124,7 +124,7 @@ std::vector<Carry> PhysicsWorld::PullBodies() {
     }
 
     if (dynamic && !dynamic->Fits(entry->solids)) {
-      dynamic.reset();
+      if (!dynamic->Reshape(entry->solids)) dynamic.reset();
       entry->body.WakeUp();
     }
     if (!dynamic) dynamic.emplace(*_simulation, entry->body, entry->solids);

@@ -17,6 +17,9 @@ class DynamicBody {
 
   /// False once its colliders are others, or have changed in shape, place or layer.
   bool Fits(Colliders colliders) const;
+  /// Takes the new shapes or places of the same colliders, as when they are scaled, and wakes. False when
+  /// they are others, or have another layer, and the body must be made anew.
+  bool Reshape(Colliders colliders);
 
   /// Takes over what code has done to the body and its object. Returns the move, if there was one.
   std::optional<Carry> Pull();
@@ -37,6 +40,7 @@ class DynamicBody {
   };
 
   static Solid::Settings SettingsFor(const RigidBody& body, Colliders colliders);
+  void TakeMeasures(Colliders colliders);
   void PullSettings();
   /// Restarts the countdown to sleep when the body has got somewhere.
   void WatchForRest();

@@ -159,6 +159,21 @@ void Solid::Place(const Pose& frame) {
   _simulation._world.updateSingleAabb(&_body);
 }
 
+void Solid::Reshape(std::shared_ptr<const Shape> shape, const Pose& frame) {
+  // The contacts, and what found them, belong to the old shape.
+  _simulation._world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
+      _body.getBroadphaseHandle(), &_simulation._dispatcher);
+  _simulation._world.ForgetPredictions();
+  _settings.shape = std::move(shape);
+  btCollisionShape& whole = _settings.shape->Whole();
+  _body.setCollisionShape(&whole);
+  btVector3 inertia(0, 0, 0);
+  if (_settings.mass > 0) whole.calculateLocalInertia(_settings.mass, inertia);
+  _body.setMassProps(_settings.mass, inertia);
+  _body.updateInertiaTensor();
+  Place(frame);
+}
+
 void Solid::WakeNeighbours(const Pose& frame) {
   _simulation.WakeWithin(_settings.shape->BoundsAt(frame), _isRiding ? _shift : std::nullopt);
 }

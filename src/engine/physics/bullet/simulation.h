@@ -81,6 +81,8 @@ class Solid {
 
   Pose Frame() const;
   void Place(const Pose& frame);
+  /// Gives it another shape of the same kind of parts, and forgets its contacts.
+  void Reshape(std::shared_ptr<const Shape> shape, const Pose& frame);
   void WakeNeighbours() { WakeNeighbours(Frame()); }
   /// Wakes what touched it here, but what rides along with it.
   void WakeNeighbours(const Pose& frame);
