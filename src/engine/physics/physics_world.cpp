@@ -124,7 +124,7 @@ std::vector<Carry> PhysicsWorld::PullBodies() {
     }
 
     if (dynamic && !dynamic->Fits(entry->solids)) {
-      dynamic.reset();
+      if (!dynamic->Reshape(entry->solids)) dynamic.reset();
       entry->body.WakeUp();
     }
     if (!dynamic) dynamic.emplace(*_simulation, entry->body, entry->solids);
@@ -139,6 +139,12 @@ std::vector<ColliderPair> PhysicsWorld::Simulate(std::span<const Carry> carries)
     auto& obstacle = entry->obstacle;
     if (obstacle && obstacle->Aim(entry->collider.Frame(), carries)) moving.push_back(&*obstacle);
   }
+  _simulation->FindRiders();
+  for (const auto& entry : _bodies) {
+    if (auto& dynamic = entry->dynamic) dynamic->WakeIfCarried();
+  }
+  for (Obstacle* obstacle : moving) obstacle->WakeNeighbours();
+  _simulation->ForgetRiders();
 
   std::vector<ColliderPair> touches;
   if (std::ranges::any_of(_bodies,

@@ -71,6 +71,26 @@ TEST_F(PourTest, PiecesAreCarriedTippedOutAndComeToRestWithNoneLost) {
   }
 }
 
+TEST_F(PourTest, PiecesAtRestRideASlidingJarAsleepAndWakeWhenItTurns) {
+  const auto asleep = [&] { return std::ranges::all_of(_pieces, [](auto& p) { return p->IsSleeping(); }); };
+  Fill(true);
+  ASSERT_TRUE(RunUntil(asleep, 3));
+  const std::vector<Vec3> inJar = Places(_jar);
+
+  Tween::Move(_jar, _jar->Position() + Vec3(0.5f, 0.2f, -0.3f), 1).SetEase(Ease::InOutSine);
+  for (int i = 0; i < 10; ++i) {
+    Run(0.1);
+    ASSERT_TRUE(asleep());
+  }
+  const std::vector<Vec3> afterwards = Places(_jar);
+  for (std::size_t i = 0; i < inJar.size(); ++i) EXPECT_THAT(afterwards[i], IsNear(inJar[i], 1e-5f));
+
+  // Turned a little, the pile slides.
+  Tween::Rotate(_jar, Vec3(0, 0, 20), 0.5f);
+  Run(0.1);
+  EXPECT_FALSE(asleep());
+}
+
 TEST_F(PourTest, TheSameSeedGivesTheSamePile) {
   Fill(false);
   Tip();

@@ -43,18 +43,38 @@ DynamicBody::DynamicBody(Simulation& simulation, RigidBody& body, Colliders coll
     : _body(body),
       _solid(simulation, SettingsFor(body, colliders), PoseOf(body.Object())),
       _placed(PoseOf(body.Object())) {
+  TakeMeasures(colliders);
+  btRigidBody& solid = _solid.Body();
+  solid.setRestitution(body._bounciness);
+  solid.setDamping(Damping(body._drag), Damping(body._angularDrag));
+  solid.setSleepingThresholds(BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+}
+
+bool DynamicBody::Reshape(Colliders colliders) {
+  Solid::Settings settings = SettingsFor(_body, colliders);
+  const Solid::Settings& now = _solid.GetSettings();
+  if (colliders.empty() || settings.colliderIds != now.colliderIds || settings.layer != now.layer ||
+      settings.friction != now.friction || settings.mass != now.mass) {
+    return false;
+  }
+
+  _solid.Reshape(std::move(settings.shape), PoseOf(_body.Object()));
+  TakeMeasures(colliders);
+  _solid.Body().activate();
+  return true;
+}
+
+void DynamicBody::TakeMeasures(Colliders colliders) {
+  const Pose toBody = PoseOf(_body.Object()).Inverted();
+  _members.clear();
   for (const PlacedCollider* collider : colliders) {
-    _members.push_back({collider->GetShape(), _placed->Inverted() * collider->Frame()});
+    _members.push_back({collider->GetShape(), toBody * collider->Frame()});
   }
 
   const Shape& shape = *_solid.GetSettings().shape;
   const Vec3 extents = shape.BoundsAt(shape.CenterOfMass().Inverted()).Extents();
   _radius = Length(extents);
-  btRigidBody& solid = _solid.Body();
-  solid.setRestitution(body._bounciness);
-  solid.setDamping(Damping(body._drag), Damping(body._angularDrag));
-  solid.setSleepingThresholds(BT_LARGE_FLOAT, BT_LARGE_FLOAT);
-  solid.setCcdSweptSphereRadius(std::min({extents.x, extents.y, extents.z}) * kUnitsPerMetre / 2);
+  _solid.Body().setCcdSweptSphereRadius(std::min({extents.x, extents.y, extents.z}) * kUnitsPerMetre / 2);
 }
 
 Solid::Settings DynamicBody::SettingsFor(const RigidBody& body, Colliders colliders) {
@@ -100,10 +120,24 @@ std::optional<Carry> DynamicBody::Pull() {
   _placed = carry.to;
   if (carry.to.IsNear(carry.from)) return {};
 
-  if (!IsAwake()) _solid.WakeNeighbours();
+  _carried = carry.from;
   _solid.Place(carry.to);
-  solid.activate();
+  if (Pose{carry.to.position, carry.from.rotation}.IsNear(carry.to)) {
+    _solid.SetShift(carry.to.position - carry.from.position);
+  }
   return carry;
+}
+
+void DynamicBody::WakeIfCarried() {
+  const std::optional<Pose> from = std::exchange(_carried, std::nullopt);
+  if (!from) return;
+
+  if (!IsAwake()) _solid.WakeNeighbours(*from);
+  if (_solid.IsRiding()) {
+    _restingPlace.position += *_solid.Shift();
+  } else {
+    _solid.Body().activate();
+  }
 }
 
 void DynamicBody::PullSettings() {

@@ -17,9 +17,15 @@ class DynamicBody {
 
   /// False once its colliders are others, or have changed in shape, place or layer.
   bool Fits(Colliders colliders) const;
+  /// Takes the new shapes or places of the same colliders, as when they are scaled, and wakes. False when
+  /// they are others, or have another layer, and the body must be made anew.
+  bool Reshape(Colliders colliders);
 
   /// Takes over what code has done to the body and its object. Returns the move, if there was one.
   std::optional<Carry> Pull();
+  /// Once the riders of the step are known: a body that code moved is woken, with what it left, unless it
+  /// rides.
+  void WakeIfCarried();
   bool IsAwake() const { return _solid.Body().isActive(); }
   void LimitSpeed();
   /// Hands the outcome of a step to the body.
@@ -34,6 +40,7 @@ class DynamicBody {
   };
 
   static Solid::Settings SettingsFor(const RigidBody& body, Colliders colliders);
+  void TakeMeasures(Colliders colliders);
   void PullSettings();
   /// Restarts the countdown to sleep when the body has got somewhere.
   void WatchForRest();
@@ -45,9 +52,10 @@ class DynamicBody {
   std::vector<Member> _members;
   float _radius = 0;
   Pose _restingPlace;
-  std::optional<Pose> _placed;  ///< Where the object was left. Empty while the simulation is ahead of it.
-  bool _wasSleeping = false;    ///< What the body was last told.
-  bool _isSimulated = true;     ///< In this step.
+  std::optional<Pose> _carried;  ///< Where code moved it from, in this step.
+  std::optional<Pose> _placed;   ///< Where the object was left. Empty while the simulation is ahead of it.
+  bool _wasSleeping = false;     ///< What the body was last told.
+  bool _isSimulated = true;      ///< In this step.
 };
 
 }  // namespace gc

@@ -32,12 +32,18 @@ bool Obstacle::Fits(const PlacedCollider& collider) const {
 }
 
 bool Obstacle::Aim(const Pose& target, std::span<const Carry> carries) {
+  _left.reset();
   if (_from == target && _to == target) return false;
 
   _from = _to;
   if (MustJump(target, carries)) {
-    _solid.WakeNeighbours();
+    // What it carries may rest on, as long as it is only shifted, and from where it stood.
+    if (_from.IsNear(_lastTarget) && Pose{target.position, _from.rotation}.IsNear(target)) {
+      _solid.SetShift(target.position - _lastTarget.position);
+    }
+    _left = _from;
     _from = target;
+    _solid.Place(_from);
   }
   _lastTarget = target;
 
@@ -46,12 +52,15 @@ bool Obstacle::Aim(const Pose& target, std::span<const Carry> carries) {
   _to = _from.IsNear(target, kSameMove) ? target
                                         : _from.Towards(target, 1 / (1 + Clock::PhysicsStepFraction()));
   SetVelocity();
+  return true;
+}
 
+void Obstacle::WakeNeighbours() {
   const Shape& shape = *_solid.GetSettings().shape;
+  if (_left) _simulation.WakeWithin(shape.BoundsAt(*_left), _solid.Shift());
   Bounds swept = shape.BoundsAt(_from);
   swept.Include(shape.BoundsAt(_to));
-  _simulation.WakeWithin(swept);
-  return true;
+  _simulation.WakeWithin(swept, _solid.Shift());
 }
 
 bool Obstacle::MustJump(const Pose& target, std::span<const Carry> carries) const {

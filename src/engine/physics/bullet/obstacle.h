@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/physics/bullet/simulation.h"
@@ -23,6 +24,8 @@ class Obstacle {
 
   /// Plans this step's way towards `target`. Returns whether there is one.
   bool Aim(const Pose& target, std::span<const Carry> carries);
+  /// Wakes what lies in that way, or where it jumped from, but what rides along.
+  void WakeNeighbours();
   /// Goes that share of the way.
   void Advance(float share) { _solid.Place(_from.Towards(_to, share)); }
 
@@ -35,6 +38,7 @@ class Obstacle {
   Pose _from;
   Pose _to;
   Pose _lastTarget;
+  std::optional<Pose> _left;  ///< Where it jumped from, in this step.
 };
 
 }  // namespace gc

@@ -14,8 +14,17 @@ constexpr int kSolverIterations = 8;
 /// Seconds for which a pile must lie still before it sleeps.
 constexpr float kRestBeforeSleep = 0.4f;
 
+/// Metres within which two shifts are the same.
+constexpr float kSameShift = 2e-4f;
+
+const Solid& SolidOf(const btCollisionObject& object) {
+  return *static_cast<const Solid*>(object.getUserPointer());
+}
+
+bool IsSameShift(Vec3 a, Vec3 b) { return Distance(a, b) <= kSameShift; }
+
 int ColliderId(const btCollisionObject& object, int part) {
-  const std::vector<int>& ids = static_cast<const Solid*>(object.getUserPointer())->GetSettings().colliderIds;
+  const std::vector<int>& ids = SolidOf(object).GetSettings().colliderIds;
   return ids.size() == 1 ? ids.front() : ids.at(part);
 }
 
@@ -52,14 +61,48 @@ Simulation::Simulation()
   _world.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
 }
 
-void Simulation::WakeWithin(const Bounds& bounds) {
+void Simulation::WakeWithin(const Bounds& bounds, std::optional<Vec3> along) {
   const btVector3 min = ToUnits(bounds.min - kTouchGap);
   const btVector3 max = ToUnits(bounds.max + kTouchGap);
   btAlignedObjectArray<btRigidBody*>& bodies = _world.getNonStaticRigidBodies();
   for (int i = 0; i < bodies.size(); ++i) {
     const btBroadphaseProxy& box = *bodies[i]->getBroadphaseHandle();
-    if (TestAabbAgainstAabb2(min, max, box.m_aabbMin, box.m_aabbMax)) bodies[i]->activate();
+    if (!TestAabbAgainstAabb2(min, max, box.m_aabbMin, box.m_aabbMax)) continue;
+    const Solid& solid = SolidOf(*bodies[i]);
+    if (!along || !solid.IsRiding() || !IsSameShift(*solid.Shift(), *along)) bodies[i]->activate();
   }
+}
+
+void Simulation::FindRiders() {
+  const btVector3 gap = ToUnits(Vec3(kTouchGap));
+  btCollisionObjectArray& all = _world.getCollisionObjectArray();
+  for (Solid* const solid : _shifted) {
+    if (solid->_settings.mass == 0) continue;
+
+    const btBroadphaseProxy& box = *solid->_body.getBroadphaseHandle();
+    const btVector3 min = box.m_aabbMin - gap;
+    const btVector3 max = box.m_aabbMax + gap;
+    bool isCarried = false;
+    bool isAlone = true;
+    for (int i = 0; i < all.size() && isAlone; ++i) {
+      const Solid& other = SolidOf(*all[i]);
+      const btBroadphaseProxy& otherBox = *all[i]->getBroadphaseHandle();
+      if (&other == solid || other._settings.colliderIds.empty() ||
+          !TestAabbAgainstAabb2(min, max, otherBox.m_aabbMin, otherBox.m_aabbMax)) {
+        continue;
+      }
+      const bool isAlong = other._shift && IsSameShift(*other._shift, *solid->_shift);
+      isCarried |= isAlong;
+      isAlone = isAlong;
+    }
+    if (isCarried && isAlone) _riders.push_back(solid);
+  }
+  for (Solid* const solid : _riders) solid->_isRiding = true;
+}
+
+void Simulation::ForgetRiders() {
+  for (Solid* const solid : std::exchange(_riders, {})) solid->_isRiding = false;
+  for (Solid* const solid : std::exchange(_shifted, {})) solid->_shift.reset();
 }
 
 void Simulation::CollectTouches(std::vector<ColliderPair>& touches) const {
@@ -92,7 +135,14 @@ Solid::Solid(Simulation& simulation, Settings settings, const Pose& frame)
   if (_settings.mass == 0) WakeNeighbours();
 }
 
+void Solid::SetShift(Vec3 shift) {
+  if (!_shift) _simulation._shifted.push_back(this);
+  _shift = shift;
+}
+
 Solid::~Solid() {
+  std::erase(_simulation._shifted, this);
+  std::erase(_simulation._riders, this);
   WakeNeighbours();
   _simulation._world.ForgetPredictions();
   _simulation._world.removeRigidBody(&_body);
@@ -109,6 +159,23 @@ void Solid::Place(const Pose& frame) {
   _simulation._world.updateSingleAabb(&_body);
 }
 
-void Solid::WakeNeighbours() { _simulation.WakeWithin(_settings.shape->BoundsAt(Frame())); }
+void Solid::Reshape(std::shared_ptr<const Shape> shape, const Pose& frame) {
+  // The contacts, and what found them, belong to the old shape.
+  _simulation._world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
+      _body.getBroadphaseHandle(), &_simulation._dispatcher);
+  _simulation._world.ForgetPredictions();
+  _settings.shape = std::move(shape);
+  btCollisionShape& whole = _settings.shape->Whole();
+  _body.setCollisionShape(&whole);
+  btVector3 inertia(0, 0, 0);
+  if (_settings.mass > 0) whole.calculateLocalInertia(_settings.mass, inertia);
+  _body.setMassProps(_settings.mass, inertia);
+  _body.updateInertiaTensor();
+  Place(frame);
+}
+
+void Solid::WakeNeighbours(const Pose& frame) {
+  _simulation.WakeWithin(_settings.shape->BoundsAt(frame), _isRiding ? _shift : std::nullopt);
+}
 
 }  // namespace gc

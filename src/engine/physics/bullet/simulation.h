@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/placed_collider.h"
@@ -19,6 +20,8 @@ class PredictingWorld final : public btDiscreteDynamicsWorld {
   void ForgetPredictions() { releasePredictiveContacts(); }
 };
 
+class Solid;
+
 /// Bullet's world, set up for small things and for the same outcome in every run.
 class Simulation {
  public:
@@ -31,8 +34,14 @@ class Simulation {
   Simulation();
 
   void Substep() { _world.stepSimulation(kSubstep, 0); }
-  /// Wakes the bodies that touch a box.
-  void WakeWithin(const Bounds& bounds);
+  /// Wakes the bodies that touch a box, but those that ride `along` a shift.
+  void WakeWithin(const Bounds& bounds, std::optional<Vec3> along = {});
+  /// Of the bodies that code has shifted in this step, marks as riding those whose box meets only things
+  /// shifted the same way, and at least one of them, as pieces do in a jar that slides: they may go on
+  /// resting. Call once every solid has been placed.
+  void FindRiders();
+  /// Forgets the shifts and the riders of this step.
+  void ForgetRiders();
   /// Appends the pairs of colliders that touch now; a pair may come more than once.
   void CollectTouches(std::vector<ColliderPair>& touches) const;
 
@@ -45,6 +54,8 @@ class Simulation {
   bt32BitAxisSweep3 _broadphase;
   btSequentialImpulseConstraintSolver _solver;
   PredictingWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+  std::vector<Solid*> _shifted;
+  std::vector<Solid*> _riders;
 };
 
 /// One rigid thing, in the simulation for as long as it exists.
@@ -70,12 +81,26 @@ class Solid {
 
   Pose Frame() const;
   void Place(const Pose& frame);
-  void WakeNeighbours();
+  /// Gives it another shape of the same kind of parts, and forgets its contacts.
+  void Reshape(std::shared_ptr<const Shape> shape, const Pose& frame);
+  void WakeNeighbours() { WakeNeighbours(Frame()); }
+  /// Wakes what touched it here, but what rides along with it.
+  void WakeNeighbours(const Pose& frame);
+
+  /// How code has moved it since the last step, when that was only a shift.
+  void SetShift(Vec3 shift);
+  const std::optional<Vec3>& Shift() const { return _shift; }
+  /// Moved along with all that it touches, in this step. See `Simulation::FindRiders`.
+  bool IsRiding() const { return _isRiding; }
 
  private:
+  friend class Simulation;
+
   Simulation& _simulation;
   Settings _settings;
   btRigidBody _body;
+  std::optional<Vec3> _shift;
+  bool _isRiding = false;
 };
 
 }  // namespace gc
