@@ -55,8 +55,8 @@ void Ledger::Open() {
 }
 
 void Ledger::Check() {
-  if (_levelEnd) {
-    const LevelEnd end = *std::exchange(_levelEnd, std::nullopt);
+  if (const std::optional<LevelEnd> ended = std::exchange(_levelEnd, std::nullopt)) {
+    const LevelEnd& end = *ended;
     const int level = Saturated(std::int64_t{end.level} + (end.success ? 1 : 0));
     if (PlayerData::Level() != level)
       Disagree(fmt::format("the level is {}, not {}", PlayerData::Level(), level));
@@ -67,7 +67,7 @@ void Ledger::Check() {
     if (end.success && _isKeyDue && !_isKeyTaken) Disagree("the level was won without its key");
     _isKeyDue = false;
   }
-  if (_fault) throw Stall(*std::exchange(_fault, std::nullopt));
+  if (const std::optional<std::string> fault = std::exchange(_fault, std::nullopt)) throw Stall(*fault);
 }
 
 void Ledger::OnLevelStarted() {

@@ -133,8 +133,8 @@ void DynamicBody::WakeIfCarried() {
   if (!from) return;
 
   if (!IsAwake()) _solid.WakeNeighbours(*from);
-  if (_solid.IsRiding()) {
-    _restingPlace.position += *_solid.Shift();
+  if (const std::optional<Vec3>& shift = _solid.Shift(); _solid.IsRiding() && shift) {
+    _restingPlace.position += *shift;
   } else {
     _solid.Body().activate();
   }

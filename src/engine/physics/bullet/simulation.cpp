@@ -69,7 +69,8 @@ void Simulation::WakeWithin(const Bounds& bounds, std::optional<Vec3> along) {
     const btBroadphaseProxy& box = *bodies[i]->getBroadphaseHandle();
     if (!TestAabbAgainstAabb2(min, max, box.m_aabbMin, box.m_aabbMax)) continue;
     const Solid& solid = SolidOf(*bodies[i]);
-    if (!along || !solid.IsRiding() || !IsSameShift(*solid.Shift(), *along)) bodies[i]->activate();
+    const std::optional<Vec3>& shift = solid.Shift();
+    if (!along || !shift || !solid.IsRiding() || !IsSameShift(*shift, *along)) bodies[i]->activate();
   }
 }
 
@@ -91,7 +92,7 @@ void Simulation::FindRiders() {
           !TestAabbAgainstAabb2(min, max, otherBox.m_aabbMin, otherBox.m_aabbMax)) {
         continue;
       }
-      const bool isAlong = other._shift && IsSameShift(*other._shift, *solid->_shift);
+      const bool isAlong = other._shift && solid->_shift && IsSameShift(*other._shift, *solid->_shift);
       isCarried |= isAlong;
       isAlone = isAlong;
     }
