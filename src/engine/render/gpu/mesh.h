@@ -18,7 +18,10 @@ class Mesh {
     Bounds bounds;
   };
 
-  explicit Mesh(std::shared_ptr<const MeshData> data);
+  static constexpr std::uint32_t kTrianglesInRun = 192;
+
+  /// Culls it in runs of `trianglesInRun`.
+  explicit Mesh(std::shared_ptr<const MeshData> data, std::uint32_t trianglesInRun = kTrianglesInRun);
 
   const MeshData& Data() const { return *_data; }
   std::span<const Run> RunsOf(int section) const { return _sections[section].runs; }
@@ -44,6 +47,7 @@ class Mesh {
   std::vector<float> _weights;
   std::vector<Vertex> _blended;
   std::vector<Section> _sections;
+  std::uint32_t _indicesInRun;
   std::uint64_t _version = 0;
   bool _isUploaded = false;
   Handle _layout;
