@@ -182,8 +182,16 @@ TEST_F(WeighingTest, AnOverPourIsRecordedAndALongSwipeLeavesThePaymentItsInput) 
   Run(0.1);
   finger.MoveTo({40, 500}, 3);
   Run(2);
+  EXPECT_FALSE(InLevel<PackWeedJob>()->IsCompleted()) << "the packing did not see the pour's finger come down";
+
+  finger.Release();
+  finger.Press(kAnywhere);
+  finger.MoveTo({40, 500}, 3);
+  Run(2);
   EXPECT_TRUE(InLevel<PackWeedJob>()->IsCompleted());
   EXPECT_EQ(switchOffs, 1);
+  finger.Release();
+  Run(0.1);
   EXPECT_TRUE(InputController::Instance()->IsEnabled());
 }
 
