@@ -65,11 +65,22 @@ void Playthrough::FinishLevel() {
       if (_subject) Scripts::For (*_subject)(_player, *_subject);
       Tick();
     } catch (const SubjectChanged&) {
-      _player.LetGo();
+      LetGoAsAPersonWould();
     } catch (const EngineError& error) {
       throw Stall(fmt::format("its script failed: {}", error.what()));
     }
   }
+}
+
+// A finger held to the end of a job comes up a moment after the next job shows, and that job must not take it
+// for a press of its own.
+void Playthrough::LetGoAsAPersonWould() {
+  if (_player.IsDown()) {
+    _isScripted = false;
+    _player.Wait(Player::kReaction);
+    _isScripted = true;
+  }
+  _player.LetGo();
 }
 
 float Playthrough::Tick() {

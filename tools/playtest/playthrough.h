@@ -34,6 +34,7 @@ class Playthrough final : public Tracked, private Player::Stage {
 
   /// Plays until the level that is on, or the next, has been claimed.
   void FinishLevel();
+  void LetGoAsAPersonWould();
   void WatchLevel(FrameCost cost);
   void CloseReport();
   void WatchSubject(double seconds);

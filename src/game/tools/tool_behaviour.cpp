@@ -40,10 +40,14 @@ Routine ToolBehaviour::ActivationRoutine() {
 
 void ToolBehaviour::ActivateTool() {
   JobBehaviour::Completed.Add(this, &ToolBehaviour::OnJobCompleted);
-  InputController::Take(this, {.pressed = {this, &ToolBehaviour::PressPerformed},
-                               .moved = {this, &ToolBehaviour::MovePerformed},
-                               .released = {this, &ToolBehaviour::PressCanceled},
-                               .releasesWhenCutOff = ReleasesWhenCutOff});
+  // A finger that is still down from the job before neither picks the tool up nor works the job.
+  AfterFingerLifts({this, [this, job = Job] {
+                      if (!job || Job != job || job->IsCompleted()) return;
+                      InputController::Take(this, {.pressed = {this, &ToolBehaviour::PressPerformed},
+                                                   .moved = {this, &ToolBehaviour::MovePerformed},
+                                                   .released = {this, &ToolBehaviour::PressCanceled},
+                                                   .releasesWhenCutOff = ReleasesWhenCutOff});
+                    }});
   if (ToolTransform) ToolTransform->SetActive(true);
   Started.Raise(*this);
   if (MoveToolToDefault && ToolTransform && DefaultPoint())

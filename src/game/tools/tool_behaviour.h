@@ -15,6 +15,9 @@ class CameraBrain;
 
 /// Something that the player drags to do a job. It binds to each job of its type, comes on when the view has
 /// settled, follows presses, and goes off when the job completes. Overrides call the base.
+///
+/// It shows at once but takes the input only when no finger is down: a finger held on from the job before
+/// neither picks it up nor works the job.
 class ToolBehaviour : public Component {
  public:
   /// Pixels by which a tool shows above the finger.

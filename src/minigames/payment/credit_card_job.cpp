@@ -33,8 +33,11 @@ void CreditCardJob::Activate() {
   _cardMovePlane->SetActive(true);
   _cardTouch->SetActive(true);
   JobBehaviour::Activate();
+  // A finger still down from the packing would slide the card in wherever it rests.
   After(kInputDelay, [this] {
-    InputController::Take(this, {.moved = {this, &CreditCardJob::MovePerformed}});
+    AfterFingerLifts({this, [this] {
+                        InputController::Take(this, {.moved = {this, &CreditCardJob::MovePerformed}});
+                      }});
   });
 
   _tutorialData = TutorialData{.TutorialText = "Drag To Take Payment",

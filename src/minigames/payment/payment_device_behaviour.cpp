@@ -53,24 +53,19 @@ void PaymentDeviceBehaviour::PaymentStarted(int required) {
   _reqPayment->SetText(fmt::format("Cost:{}$", required));
   _paymentCharLenght = digits.size();
   DelPressed();
-  StartRoutine(TakeInputRoutine());
+  // The tool of the job before has yet to switch the input off, and a finger that is still down from that job
+  // would count as a press on whichever key is under it.
+  AfterFingerLifts(
+      {this, [this] {
+         kLog.Debug("Registering Tap Performed", "InputStart");
+         InputController::Take(this, {.pressed = {this, &PaymentDeviceBehaviour::PressPerformed}});
+       }});
 }
 
 void PaymentDeviceBehaviour::DelPressed() {
   _charPointer = 0;
   _displayedText.assign(_paymentCharLenght, kBlank);
   ShowEntry();
-}
-
-Routine PaymentDeviceBehaviour::TakeInputRoutine() {
-  // The tool of the job before has yet to switch the input off, and a finger that is still down from that job
-  // would count as a press on whichever key is under it.
-  do {
-    co_await NextFrame();
-  } while (Pointer::IsDown());
-
-  kLog.Debug("Registering Tap Performed", "InputStart");
-  InputController::Take(this, {.pressed = {this, &PaymentDeviceBehaviour::PressPerformed}});
 }
 
 void PaymentDeviceBehaviour::PressPerformed() {

@@ -31,7 +31,6 @@ class PaymentDeviceBehaviour : public Component {
   void OnDestroy() override;
 
  private:
-  Routine TakeInputRoutine();
   void PressPerformed();
   void EnterDigit(int digit);
   void Confirm();

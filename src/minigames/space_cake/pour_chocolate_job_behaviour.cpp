@@ -32,7 +32,10 @@ void PourChocolateJobBehaviour::Activate() {
   _jar->SetRotation(_startPoint->Rotation());
   Tween::LocalMove(_jar, _startPoint->LocalPosition(), kArriveSeconds)
       .SetEase(Ease::InOutSine)
-      .OnComplete(this, &PourChocolateJobBehaviour::SubscribeToInput);
+      .OnComplete(this, [this] {
+        // A finger still down from the grinding would pour at once and put the hint away.
+        AfterFingerLifts({this, &PourChocolateJobBehaviour::SubscribeToInput});
+      });
 
   JobBehaviour::Activate();
   ActivateTutorial.Raise();

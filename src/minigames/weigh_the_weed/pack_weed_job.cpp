@@ -22,8 +22,11 @@ void PackWeedJob::Describe(Fields& fields) {
 
 void PackWeedJob::Activate() {
   JobBehaviour::Activate();
-  InputController::Take(
-      this, {.pressed = {this, &PackWeedJob::PressPerformed}, .moved = {this, &PackWeedJob::MovePerformed}});
+  // A finger still down from the weighing is no swipe.
+  AfterFingerLifts({this, [this] {
+                      InputController::Take(this, {.pressed = {this, &PackWeedJob::PressPerformed},
+                                                   .moved = {this, &PackWeedJob::MovePerformed}});
+                    }});
 }
 
 void PackWeedJob::Complete(bool success) {

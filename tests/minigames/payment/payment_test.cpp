@@ -95,18 +95,40 @@ TEST_F(PaymentTest, TheKeypadTakesAsManyDigitsAsThePriceHasAndAcceptsAnySum) {
   EXPECT_TRUE(job->IsCompleted());
 }
 
-TEST_F(PaymentTest, AFingerHeldOverFromTheJobBeforePressesNoKey) {
-  Prepare("Keypad");
-  job = Level()->Object().GetInChildren<TakePaymentJob>();
-  finger.Press(PixelOf(Piece("KeyOk")));
+class HeldOverTest : public PaymentTest,
+                     public testing::WithParamInterface<std::pair<std::string_view, std::string_view>> {};
+
+// The job before may end under the finger, right over the key that pays or the card's slot.
+TEST_P(HeldOverTest, AFingerHeldOverFromTheJobBeforeNeitherPaysNorPutsTheHintAway) {
+  const auto [way, spot] = GetParam();
+  Prepare(way);
+  for (const auto& each : Level()->Object().GetAllInChildren<JobBehaviour>(Search::IncludeInactive)) {
+    if (each->Object().Name() != "Before") job = each;
+  }
+  const Ref<SceneObject> card = job->Object().Find("CreditCard");
+  const Vec3 start = card ? card->Position() : Vec3();
+  finger.Press(PixelOf(Piece(spot)));
   Begin();
-  Run(1.5);
+  Run(2.5);
+  EXPECT_TRUE(Scene::FindObject("HintText")->IsActive());
+  if (card) {
+    EXPECT_THAT(card->Position(), IsNear(start));
+  }
   finger.Release();
+  Run(0.5);
   EXPECT_FALSE(job->IsCompleted());
 
-  Tap("KeyOk");
+  if (card) {
+    finger.Drag(PixelOf(*card), PixelOf(Piece(spot)));
+  } else {
+    Tap(spot);
+  }
+  Run(2);
   EXPECT_TRUE(job->IsCompleted());
 }
+
+INSTANTIATE_TEST_SUITE_P(Payments, HeldOverTest,
+                         testing::Values(std::pair("Keypad", "KeyOk"), std::pair("Card", "Slot")));
 
 TEST_F(PaymentTest, TheCardWaitsASecondAndThenGoesInEvenOnAFlickPastTheSlot) {
   Prepare("Card");

@@ -62,14 +62,14 @@ class RollAJointTest : public GameTest {
   }
 
   /// Swipes to and fro until the bud is gone, and returns the seconds that it took.
-  double Grind(Vec2 swing = {300, 0}) {
+  double Grind(Vec2 swing = {300, 0}, bool lifts = true) {
     const double start = Clock::Time();
     finger.Press(kSpot);
     while (Scene::Find<BudBehaviour>() && Clock::Time() < start + 20) {
       finger.MoveTo(kSpot + swing, 0.2);
       finger.MoveTo(kSpot, 0.2);
     }
-    finger.Release();
+    if (lifts) finger.Release();
     return Clock::Time() - start;
   }
 
@@ -155,6 +155,25 @@ TEST_F(RollAJointTest, TheEarliestTapPoursOnceAndThePaperCatchesNearlyAll) {
   EXPECT_EQ(std::ranges::count_if(grinding->GrindedPieces, [](const auto& piece) { return bool(piece); }),
             kept);
   EXPECT_THAT(spill->ContainerInitialPos() - Vec3(0, 0, 0.7f), IsNear(Find("DrawerAside").Position()));
+}
+
+// The last swipe of the grinding may not lift: the container pours only on a press of its own.
+TEST_F(RollAJointTest, AFingerHeldOnFromTheGrindingNeitherSpillsNorPutsTheHintAway) {
+  ReachGrinding();
+  Grind({300, 0}, false);
+  ASSERT_TRUE(RunUntil([] { return bool(CurrentJob<SpillGrindedWeedJobBehaviour>()); }));
+  const auto spill = CurrentJob<SpillGrindedWeedJobBehaviour>();
+  const Quat upright = spill->InnerContainer()->Rotation();
+  finger.MoveTo(kSpot + Vec2(0, 100));
+  Run(3);
+  EXPECT_TRUE(Scene::FindObject("HintText")->IsActive());
+  EXPECT_THAT(spill->InnerContainer()->Rotation(), IsNear(upright));
+
+  finger.Release();
+  finger.Tap(kSpot);
+  Run(1.5);
+  EXPECT_FALSE(Scene::FindObject("HintText")->IsActive());
+  EXPECT_GT(Angle(spill->InnerContainer()->Rotation(), upright), 10);
 }
 
 TEST_F(RollAJointTest, ATipThatIsLetGoOrInterruptedGoesBack) {

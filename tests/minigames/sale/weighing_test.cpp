@@ -182,9 +182,45 @@ TEST_F(WeighingTest, AnOverPourIsRecordedAndALongSwipeLeavesThePaymentItsInput) 
   Run(0.1);
   finger.MoveTo({40, 500}, 3);
   Run(2);
+  EXPECT_FALSE(InLevel<PackWeedJob>()->IsCompleted())
+      << "the packing did not see the pour's finger come down";
+
+  finger.Release();
+  finger.Press(kAnywhere);
+  finger.MoveTo({40, 500}, 3);
+  Run(2);
   EXPECT_TRUE(InLevel<PackWeedJob>()->IsCompleted());
   EXPECT_EQ(switchOffs, 1);
+  finger.Release();
+  Run(0.1);
   EXPECT_TRUE(InputController::Instance()->IsEnabled());
+}
+
+// The jar is picked on the press, so the tap that picks it is still down when the weighing begins.
+TEST_F(WeighingTest, TheTapThatPicksTheJarNeitherPoursNorPutsTheHintAway) {
+  const auto isHinting = [] { return Scene::FindObject("HintText")->IsActive(); };
+  PlaySale({});
+  TakeOrder();
+  Run(2.1);
+  for (const auto& each : Level()->Object().GetAllInChildren<WeedJarBehaviour>()) {
+    if (each->Weed == Data().CustomerData()->Need) jar = each;
+  }
+  finger.Press(PixelOf(jar->Object()));
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(CurrentJob<WeighWeedJob>()); }));
+  job = CurrentJob<WeighWeedJob>();
+  ASSERT_TRUE(RunUntil(isHinting, 3));
+  Run(3);
+  const Quat rest = jar->Object().Rotation();
+  Run(1);
+  EXPECT_TRUE(isHinting());
+  EXPECT_LT(Angle(jar->Object().Rotation(), rest), 1);
+  EXPECT_EQ(job->PouredWeight(), 0);
+
+  finger.Release();
+  finger.Press(kAnywhere);
+  Run(0.3);
+  EXPECT_FALSE(isHinting());
+  EXPECT_GT(Angle(jar->Object().Rotation(), rest), 10);
 }
 
 class FirstPourTest : public WeighingTest, public testing::WithParamInterface<std::tuple<int, double>> {};

@@ -234,5 +234,32 @@ TEST_F(SpaceCakeTest, APopupTurnsTheHeatOffAndTheBakingLeavesNothingOnTheManualC
   EXPECT_THAT(The("Dial").Rotation(), IsNear(dial));
 }
 
+class HeldOnTest : public SpaceCakeTest, public testing::WithParamInterface<std::string_view> {};
+
+// The chocolate ends in a hold and the mixing in a drag, which a player may not lift at the end: the finger
+// works the next job only once it has come down afresh.
+TEST_P(HeldOnTest, AFingerHeldOnFromTheJobBeforeNeitherWorksTheJobNorPutsItsHintAway) {
+  const auto isHinting = [] { return Scene::FindObject("HintText")->IsActive(); };
+  Cook(GetParam());
+  const Ref<JobBehaviour> before = job;
+  finger.Press(kSpot);
+  ASSERT_TRUE(RunUntil([&] { return before->IsCompleted(); }, 20));
+  const Ref<JobBehaviour> next = CurrentJob();
+  ASSERT_TRUE(RunUntil(isHinting, 5));
+  finger.MoveTo(kSpot + Vec2(150, 0));
+  Run(4);
+  finger.MoveTo(kSpot);
+  EXPECT_TRUE(isHinting());
+  EXPECT_EQ(next->Progress(), 0);
+
+  finger.Release();
+  finger.Hold(kSpot, 1.5);
+  EXPECT_FALSE(isHinting());
+  EXPECT_GT(next->Progress(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, HeldOnTest,
+                         testing::Values("PourChocolate, Mixing, PourMix", "Mixing, PourMix, PutInOven"));
+
 }  // namespace
 }  // namespace gc
