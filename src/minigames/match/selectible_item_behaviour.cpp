@@ -30,10 +30,11 @@ void SelectibleItemBehaviour::OnCreate() {
 }
 
 void SelectibleItemBehaviour::OnPhysicsStep() {
-  if (state != State::Idle) return;
+  // One that waits in a slot is held there, wherever it last lay.
+  const Ref<RigidBody> body = Get<RigidBody>();
+  if (state != State::Idle || body->IsKinematic()) return;
 
   SceneObject& object = Object();
-  const Ref<RigidBody> body = Get<RigidBody>();
   // Knocked or thrown hard, an item can fly over the rim or onto the walls, out of reach, and the level would
   // never end without it.
   const float height = object.Position().y - _restingPosition.y;

@@ -103,6 +103,24 @@ TEST_F(MatchTest, AnItemThatLeavesTheTableComesBackAndCanStillBePaired) {
   EXPECT_FALSE(flung->Object().IsActive());
 }
 
+TEST_F(MatchTest, AnItemThatLastLayHighStaysInItsSlot) {
+  Start();
+  const auto item = Loose(Kind::Jar);
+  // At rest, as on top of another item, well above the slot it is then carried to.
+  item->Object().SetPosition(item->Object().Position() + kUp * 2.9f);
+  item->Get<RigidBody>()->Sleep();
+  Run(0.1);
+  Carry(*item, BoxPixel());
+  ASSERT_EQ(job->Sides.left, item);
+
+  const Vec3 slot = job->MatchBox->LeftMatchPoint->Position();
+  Run(2);
+  EXPECT_EQ(job->Sides.left, item);
+  EXPECT_LT(
+      Distance(Vec3(item->Object().Position().x, 0, item->Object().Position().z), Vec3(slot.x, 0, slot.z)),
+      0.5f);
+}
+
 TEST_F(MatchTest, AnItemDraggedToTheEdgeIsDroppedWhileTheFingerIsStillDown) {
   Start();
   const auto item = Loose(Kind::Jar);
