@@ -128,14 +128,9 @@ Vec4 Material::GetVector(std::string_view name) const {
   return found == _values.end() ? Vec4() : found->second;
 }
 
-void Material::SetShader(Asset<Shader> shader) {
-  _shader = std::move(shader);
-  Changed();
-}
-
 void Material::SetVector(std::string_view name, Vec4 value) {
   _values.insert_or_assign(std::string(name), value);
-  Changed();
+  _standard.reset();
 }
 
 Asset<Texture> Material::GetTexture(std::string_view name) const {
@@ -145,7 +140,7 @@ Asset<Texture> Material::GetTexture(std::string_view name) const {
 
 void Material::SetTexture(std::string_view name, Asset<Texture> texture) {
   _textures.insert_or_assign(std::string(name), std::move(texture));
-  Changed();
+  _standard.reset();
 }
 
 Vec4 Material::Mapping(std::string_view texture) const {
@@ -164,13 +159,6 @@ void Material::SetTextureOffset(std::string_view name, Vec2 offset) {
 
 void Material::EnableKeyword(std::string_view keyword) {
   _keywords.emplace(keyword);
-  Changed();
-}
-
-void Material::Changed() {
-  // One count for all materials, so that a new one at the address of an old one never passes for it.
-  static std::uint64_t lastVersion = 0;
-  _version = ++lastVersion;
   _standard.reset();
 }
 

@@ -31,7 +31,7 @@ class Material {
 
   /// Empty for the standard surface.
   const Asset<Shader>& GetShader() const { return _shader; }
-  void SetShader(Asset<Shader> shader);
+  void SetShader(Asset<Shader> shader) { _shader = std::move(shader); }
 
   /// "_Color".
   Color GetColor() const { return GetColor("_Color"); }
@@ -73,12 +73,9 @@ class Material {
     const Texture* emissionMap;
   };
   const StandardValues& Standard() const;
-  /// Changes whenever its shader, a value, a texture or a keyword does.
-  std::uint64_t Version() const { return _version; }
 
  private:
   Vec4 Mapping(std::string_view texture) const;
-  void Changed();
 
   Asset<Shader> _shader;
   std::map<std::string, Vec4, std::less<>> _values;
@@ -88,7 +85,6 @@ class Material {
   bool _isDoubleSided = false;
   int _order = 0;
   mutable std::optional<StandardValues> _standard;
-  std::uint64_t _version = 0;
 };
 
 }  // namespace gc

@@ -72,8 +72,6 @@ void Texture::SetRegion(int x, int y, int width, int height, std::span<const std
   }
   _firstStaleRow = _endStaleRow == 0 ? y : std::min(_firstStaleRow, y);
   _endStaleRow = std::max(_endStaleRow, y + height);
-  static std::uint64_t lastVersion = 0;
-  _version = ++lastVersion;
 }
 
 void Texture::Bind(int unit) const {

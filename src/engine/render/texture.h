@@ -38,8 +38,6 @@ class Texture {
   void SetPixels(std::span<const Color32> pixels);
   /// `bytes` holds the rectangle's rows, tightly packed, in this texture's format.
   void SetRegion(int x, int y, int width, int height, std::span<const std::uint8_t> bytes);
-  /// Changes whenever its pixels in main memory do.
-  std::uint64_t Version() const { return _version; }
 
   /// For the renderer: uploads what has changed, and binds the texture to a unit.
   virtual void Bind(int unit) const;
@@ -60,7 +58,6 @@ class Texture {
   mutable std::vector<std::uint8_t> _bytes;
   mutable int _firstStaleRow = 0;
   mutable int _endStaleRow = 0;
-  std::uint64_t _version = 0;
   mutable gpu::Handle _handle;
 };
 

@@ -104,32 +104,6 @@ TEST_F(RenderTest, AShadowFollowsItsCasterWhileStillThingsAreNotDrawnAgain) {
   EXPECT_FALSE(isShaded(0));
 }
 
-TEST_F(RenderTest, StillSceneryIsKeptAndTakesTheShadowsOfWhatMoves) {
-  Spawn("Light: {direction: [0, -1, 1], contactShadowStrength: 0}");
-  SceneObject& floor = Spawn("{StaticScenery: {}, children: [{MeshRenderer: {model: {box: [9, 9, 0.1]}}}]}");
-  SceneObject& caster = Spawn("{position: [-1, 2, -2], MeshRenderer: {model: {box: 0.8}}}");
-  const auto isShaded = [](float x) { return Seen({x, 0, 0}).r < Seen({x, -3, 0}).r - 30; };
-
-  for (int picture = 0; picture < 5; ++picture) EXPECT_TRUE(isShaded(-1));
-  const Image still = Render::ToImage(100, 200);
-  EXPECT_EQ(Render::LastStats().triangles, 12);
-
-  for (const float x : {1.f, -1.f, 1.f}) {
-    caster.SetPosition({x, 2, -2});
-    EXPECT_TRUE(isShaded(x));
-    EXPECT_FALSE(isShaded(-x));
-  }
-  caster.SetPosition({-1, 2, -2});
-  Render::ToImage(100, 200);
-  const Image again = Render::ToImage(100, 200);
-  EXPECT_TRUE(std::ranges::equal(again.Pixels(), still.Pixels()));
-
-  floor.Child(0).Get<MeshRenderer>()->GetMaterial()->SetColor(kGreen.ToColor());
-  const Color32 lit = Seen({0, -3, 0});
-  EXPECT_LT(lit.r, 10);
-  EXPECT_GT(lit.g, 100);
-}
-
 TEST_F(RenderTest, MergedSceneryIsOneDrawAndStillFollowsItsObjects) {
   Spawn("Light: {shadowStrength: 0}");
   SceneObject& scenery = Spawn(R"(

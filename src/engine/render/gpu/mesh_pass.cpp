@@ -37,22 +37,20 @@ float MeshPass::FarthestDepth(const Bounds& box) const {
   return _view.DepthOf(box.Center()) + Dot(box.Extents(), glm::abs(_view.Forward()));
 }
 
-void MeshPass::DrawOpaque(std::span<const MeshDraw> draws, const Wanted& wanted) {
+void MeshPass::DrawOpaque(std::span<const MeshDraw> draws) {
   // Changing program is dear. Within one, near things go first and hide the pixels of walls and floors; the
   // program that those mostly use goes last.
   using Key = std::tuple<bool, std::size_t, bool, float>;
   std::vector<std::pair<Key, const MeshDraw*>> sorted;
   for (const MeshDraw& draw : draws) {
-    if (draw.IsTransparent() || !_view.Sees(draw.bounds) || (wanted && !wanted(draw.bounds))) continue;
+    if (draw.IsTransparent() || !_view.Sees(draw.bounds)) continue;
     const Shader* shader = draw.material->GetShader().Get();
     const bool isTextured = draw.material->Standard().mainTexture != nullptr;
     sorted.push_back(
         {{IsLitPerVertex(draw), shader ? shader->hash : 0, !isTextured, FarthestDepth(draw.bounds)}, &draw});
   }
   std::ranges::sort(sorted);
-  _wanted = wanted ? &wanted : nullptr;
   for (const auto& [key, draw] : sorted) Draw(*draw);
-  _wanted = nullptr;
 }
 
 void MeshPass::Draw(const MeshDraw& draw) {
@@ -125,8 +123,7 @@ void MeshPass::DrawRuns(const MeshDraw& draw) {
   _runs.clear();
   for (const Mesh::Run& run : draw.mesh->RunsOf(draw.section)) {
     const Bounds bounds = run.bounds.Transformed(draw.matrix);
-    if (_view.Sees(bounds) && (!_wanted || (*_wanted)(bounds)))
-      _runs.emplace_back(FarthestDepth(bounds), &run);
+    if (_view.Sees(bounds)) _runs.emplace_back(FarthestDepth(bounds), &run);
   }
   if (!draw.IsTransparent()) std::ranges::sort(_runs);
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu/program.h"
 #include "engine/render/light.h"
@@ -25,12 +23,8 @@ class MeshPass {
   MeshPass(const View& view, const Lighting& lighting, const ShadowLookup& shadows)
       : _view(view), _output(Output::Lit), _lighting(lighting), _shadows(shadows) {}
 
-  /// Says whether a part of a mesh, by its bounds in the world, is wanted.
-  using Wanted = std::function<bool(const Bounds&)>;
-
-  /// Draws those of them that are opaque, in the order that is fastest: of each, the runs of triangles that
-  /// are `wanted`, or all.
-  void DrawOpaque(std::span<const MeshDraw> draws, const Wanted& wanted = {});
+  /// Draws those of them that are opaque, in the order that is fastest.
+  void DrawOpaque(std::span<const MeshDraw> draws);
   /// An error in its shader is reported, and the rest of the picture goes on.
   void Draw(const MeshDraw& draw);
 
@@ -44,7 +38,6 @@ class MeshPass {
   Output _output;
   Lighting _lighting;
   ShadowLookup _shadows;
-  const Wanted* _wanted = nullptr;
   std::uint32_t _indicesSinceFlush = 0;
   std::vector<const Program*> _prepared;
   std::vector<std::pair<float, const Mesh::Run*>> _runs;

@@ -15,8 +15,6 @@ constexpr IVec2 kMapSize{768, 520};
 /// The region gets this many texels, whatever its shape.
 constexpr float kTexels = kMapSize.y * kMapSize.y;
 constexpr int kBlurReach = 4;
-/// How far a change to the depth spreads once blurred.
-constexpr float kSpread = kBlurReach + 1;
 /// How far towards the light casters are looked for, in depths of the region.
 constexpr float kCasterReach = 30;
 
@@ -45,7 +43,6 @@ ShadowMap::ShadowMap()
                    SDL_GL_ExtensionSupported("GL_OES_texture_float_linear")) {}
 
 ShadowLookup ShadowMap::Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection) {
-  _redrawn.moving.clear();
   if (!_isSupported) return {};
 
   const Change change = Track(draws);
@@ -61,14 +58,6 @@ ShadowLookup ShadowMap::Update(std::span<const MeshDraw> draws, const View& view
   if (keptIsStale) DrawKept(draws, light);
   const PixelBox changed = DrawMoving(draws, light, keptIsStale);
   if (!changed.IsEmpty()) Blur(changed);
-  if (keptIsStale) {
-    static std::uint64_t lastWhole = 0;
-    _redrawn.whole = ++lastWhole;
-  } else if (!changed.IsEmpty()) {
-    for (Bounds& part : _redrawn.moving) part = Bounds{part.min - kSpread, part.max + kSpread};
-  } else {
-    _redrawn.moving.clear();
-  }
   return _lookup;
 }
 
@@ -82,8 +71,7 @@ ShadowMap::Change ShadowMap::Track(std::span<const MeshDraw> draws) {
     const std::uint64_t signature = draw.Signature();
     Caster& caster = _casters.try_emplace(draw.Key(), Caster{signature, kWaitWhenNew}).first->second;
     caster.isPresent = true;
-    caster.hasMoved = std::exchange(caster.signature, signature) != signature || IsCut(draw);
-    if (!caster.hasMoved) {
+    if (std::exchange(caster.signature, signature) == signature && !IsCut(draw)) {
       caster.wait = std::max(caster.wait - 1, 0);
     } else {
       keptMoved |= caster.isKept;
@@ -129,7 +117,6 @@ void ShadowMap::Aim() {
   const Mat4 toUnitBox = glm::translate(glm::scale(Mat4(), 1.f / size), -box.min);
   _lookup = {_moments.ColorTexture(), toUnitBox * glm::mat4_cast(Inverse(rotation)),
              Vec2(_used.max) / Vec2(kMapSize), texel};
-  _redrawn.toTexels = glm::scale(Mat4(), Vec3(_used.max, 1)) * _lookup.toShadow;
 }
 
 void ShadowMap::DrawKept(std::span<const MeshDraw> draws, const View& light) {
@@ -146,37 +133,23 @@ void ShadowMap::DrawKept(std::span<const MeshDraw> draws, const View& light) {
 }
 
 PixelBox ShadowMap::DrawMoving(std::span<const MeshDraw> draws, const View& light, bool everything) {
-  const Mat4& toTexels = _redrawn.toTexels;
+  const Mat4 toTexels = glm::scale(Mat4(), Vec3(_used.max, 1)) * _lookup.toShadow;
   std::vector<const MeshDraw*> moving;
   std::uint64_t signature = 0;
   Bounds bounds;
-  std::unordered_map<std::uint64_t, Bounds> texels;
   for (const MeshDraw& draw : draws) {
-    if (!Casts(draw)) continue;
-    const Caster& caster = _casters[draw.Key()];
-    if (caster.isKept || !light.Sees(draw.bounds)) continue;
+    if (!Casts(draw) || _casters[draw.Key()].isKept || !light.Sees(draw.bounds)) continue;
     moving.push_back(&draw);
     signature += IsCut(draw) ? _movingSignature + 1 : draw.Signature();
-    const Bounds box = draw.mesh->BoundsOf(draw.section).Transformed(toTexels * draw.matrix);
-    bounds.Include(box);
-    texels[draw.Key()] = box;
-
-    const auto before = _movingTexels.find(draw.Key());
-    const bool isNew = before == _movingTexels.end();
-    if (!isNew && !caster.hasMoved) continue;
-    _redrawn.moving.push_back(box);
-    if (!isNew) _redrawn.moving.push_back(before->second);
+    bounds.Include(draw.mesh->BoundsOf(draw.section).Transformed(toTexels * draw.matrix));
   }
-  for (const auto& [key, box] : _movingTexels) {
-    if (!texels.contains(key)) _redrawn.moving.push_back(box);
-  }
-  _movingTexels = std::move(texels);
   if (std::exchange(_movingSignature, signature) == signature && !everything) return {};
 
   // Where a shadow was has changed as much as where it is.
   Bounds changed = std::exchange(_movingBounds, bounds);
   changed.Include(bounds);
   const auto texelAt = [this](Vec3 point) { return IVec2(glm::clamp(Vec2(point), Vec2(), Vec2(_used.max))); };
+  constexpr float kSpread = kBlurReach + 1;
   const PixelBox box =
       everything ? _used : PixelBox{texelAt(changed.min - kSpread), texelAt(changed.max + kSpread)};
 

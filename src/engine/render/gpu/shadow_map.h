@@ -15,21 +15,12 @@ class ShadowMap {
 
   ShadowLookup Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection);
 
-  /// What the last update changed, for pictures kept from before it.
-  struct Redrawn {
-    std::uint64_t whole = 0;     ///< Changes whenever all of the map may have.
-    std::vector<Bounds> moving;  ///< Else, where what moves has changed it, in texels and depth.
-    Mat4 toTexels;               ///< From the world to those.
-  };
-  const Redrawn& LastRedrawn() const { return _redrawn; }
-
  private:
   struct Caster {
     std::uint64_t signature = 0;
     int wait = 0;  ///< The pictures for which it has yet to stand still before it may be kept.
     bool isKept = false;
     bool isPresent = false;
-    bool hasMoved = false;  ///< Since the last picture.
   };
 
   enum class Change {
@@ -51,13 +42,11 @@ class ShadowMap {
   std::optional<View> _lightView;
   PixelBox _used;  ///< The part of the textures that the region is mapped to.
   ShadowLookup _lookup;
-  Redrawn _redrawn;
 
   std::unordered_map<std::uint64_t, Caster> _casters;
   int _picturesSinceKept = 0;
   std::uint64_t _movingSignature = 0;
-  Bounds _movingBounds;                                     ///< In texels.
-  std::unordered_map<std::uint64_t, Bounds> _movingTexels;  ///< Of each, by key.
+  Bounds _movingBounds;  ///< In texels.
 
   Target _kept{Target::Colors::None, Target::Depth::Yes};
   Target _depth{Target::Colors::None, Target::Depth::Yes};

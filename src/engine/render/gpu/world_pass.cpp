@@ -73,9 +73,10 @@ void WorldPass::Draw(const DrawList& list, const View& view, Color background, I
       lighting.shadowStrength > 0 ? _shadows.Update(list.meshes, view, lighting.direction) : ShadowLookup();
 
   _scene.Prepare(resolution);
+  _scene.Whole().Bind();
+  Clear(background.WithAlpha(1));
   MeshPass pass(view, lighting, shadows);
-  const Backdrop::Setting setting{view, resolution, background, lighting, shadows, _shadows.LastRedrawn()};
-  pass.DrawOpaque(_backdrop.Lay(list.meshes, setting, pass, _scene));
+  pass.DrawOpaque(list.meshes);
   Painter painter(view, _scene.Whole(), Painter::Space::World);
   DrawTransparent(list, view, pass, painter);
   DebugDraw::Paint(painter);

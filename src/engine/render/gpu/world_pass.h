@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/gpu/backdrop.h"
+#include "engine/render/gpu/shadow_map.h"
 
 namespace gc::gpu {
 
@@ -22,7 +22,6 @@ class WorldPass {
   void FindCreases(const View& view);
 
   ShadowMap _shadows;
-  Backdrop _backdrop;
   Target _scene{Target::Colors::Rgba, Target::Depth::Yes};
   Target _roughCreases{Target::Colors::Grey, Target::Depth::No};
   Target _creases{Target::Colors::Grey, Target::Depth::No};
