@@ -57,6 +57,10 @@ void InputController::Take(Component* owner, PressHandlers handlers) {
   Listen(owner, std::move(handlers));
 }
 
+void InputController::TakeOnceFingerLifts(Component* owner, PressHandlers handlers) {
+  AfterFingerLifts({owner, [owner, handlers = std::move(handlers)] { Take(owner, handlers); }});
+}
+
 void InputController::Release(Component* owner) {
   StopListening(owner);
   Instance()->ToggleInput(false);

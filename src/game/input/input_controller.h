@@ -35,6 +35,8 @@ class InputController : public SingletonBehaviour<InputController> {
   ///
   ///     InputController::Take(this, {.pressed = {this, &PackWeedJob::PressPerformed}});
   static void Take(Component* owner, PressHandlers handlers);
+  /// `Take` once no finger is down, so that one still down from the job before counts for nothing.
+  static void TakeOnceFingerLifts(Component* owner, PressHandlers handlers);
   /// Removes all of `owner`'s handlers and switches the input off.
   static void Release(Component* owner);
   /// The two halves of those that leave the switch alone.

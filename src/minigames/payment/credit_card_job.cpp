@@ -35,9 +35,7 @@ void CreditCardJob::Activate() {
   JobBehaviour::Activate();
   // A finger still down from the packing would slide the card in wherever it rests.
   After(kInputDelay, [this] {
-    AfterFingerLifts({this, [this] {
-                        InputController::Take(this, {.moved = {this, &CreditCardJob::MovePerformed}});
-                      }});
+    InputController::TakeOnceFingerLifts(this, {.moved = {this, &CreditCardJob::MovePerformed}});
   });
 
   _tutorialData = TutorialData{.TutorialText = "Drag To Take Payment",

@@ -23,10 +23,8 @@ void PackWeedJob::Describe(Fields& fields) {
 void PackWeedJob::Activate() {
   JobBehaviour::Activate();
   // A finger still down from the weighing is no swipe.
-  AfterFingerLifts({this, [this] {
-                      InputController::Take(this, {.pressed = {this, &PackWeedJob::PressPerformed},
-                                                   .moved = {this, &PackWeedJob::MovePerformed}});
-                    }});
+  InputController::TakeOnceFingerLifts(
+      this, {.pressed = {this, &PackWeedJob::PressPerformed}, .moved = {this, &PackWeedJob::MovePerformed}});
 }
 
 void PackWeedJob::Complete(bool success) {

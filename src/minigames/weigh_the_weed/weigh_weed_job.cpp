@@ -41,11 +41,9 @@ void WeighWeedJob::Activate() {
 
   // The tap that picked the jar may still be down, and would put the hint away before it showed. A popup
   // takes the input away without a release, and the jar would empty itself behind it.
-  AfterFingerLifts({this, [this] {
-                      InputController::Take(this, {.pressed = {this, &WeighWeedJob::PressPerformed},
-                                                   .released = {this, &WeighWeedJob::PressCanceled},
-                                                   .releasesWhenCutOff = true});
-                    }});
+  InputController::TakeOnceFingerLifts(this, {.pressed = {this, &WeighWeedJob::PressPerformed},
+                                              .released = {this, &WeighWeedJob::PressCanceled},
+                                              .releasesWhenCutOff = true});
 
   StartScale.Raise(RequiredWeight());
   JobBehaviour::Activate();
