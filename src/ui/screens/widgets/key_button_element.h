@@ -9,8 +9,9 @@
 namespace gc {
 
 /// The key in its bubble, on the button of its object. While enabled it drifts from edge to edge of the
-/// screen, between the level and money at the top and the hint and banner at the bottom. A finger that comes
-/// down on it catches it, whether or not the bubble is still under the finger when it lifts.
+/// screen, below the level and money at the top and above a share of the screen at the bottom: at least the
+/// hint and banner, and in the game also the jobs' buttons. A finger that comes down on it catches it,
+/// whether or not the bubble is still under the finger when it lifts.
 class KeyButtonElement : public Component, public IPointerHandler {
  public:
   Event<> KeyButtonClicked;
