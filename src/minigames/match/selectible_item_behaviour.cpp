@@ -10,7 +10,7 @@ namespace gc {
 namespace {
 
 constexpr float kBoxReach = 2.5f;
-/// Metres below where it last lay at which an item has left the table, and above at which one that has come
+/// Metres below the tray's floor at which an item has left the table, and above it at which one that has come
 /// to rest lies on top of the walls.
 constexpr float kFallenDepth = 1;
 constexpr float kStrandedHeight = 3;
@@ -25,6 +25,7 @@ void SelectibleItemBehaviour::Describe(Fields& fields) {
 }
 
 void SelectibleItemBehaviour::OnCreate() {
+  _floorHeight = Object().Position().y;
   _restingPosition = Object().Position();
   _restingRotation = Object().Rotation();
 }
@@ -36,8 +37,9 @@ void SelectibleItemBehaviour::OnPhysicsStep() {
 
   SceneObject& object = Object();
   // Knocked or thrown hard, an item can fly over the rim or onto the walls, out of reach, and the level would
-  // never end without it.
-  const float height = object.Position().y - _restingPosition.y;
+  // never end without it. Heights are from the floor, not from where it last lay: one that lay on top of a
+  // pile may well be put down on the floor.
+  const float height = object.Position().y - _floorHeight;
   if (height < -kFallenDepth || (height > kStrandedHeight && body->IsSleeping())) {
     object.SetPosition(_restingPosition);
     object.SetRotation(_restingRotation);

@@ -47,7 +47,8 @@ class SelectibleItemBehaviour : public Component {
   TidyAroundJob& Job() const;
 
   float _transitionSpeed = 15;
-  double _lastStep = 0;  ///< Scaled time of the last step towards the finger, or of the pick-up.
+  double _lastStep = 0;    ///< Scaled time of the last step towards the finger, or of the pick-up.
+  float _floorHeight = 0;  ///< Where it was set out, on the tray's floor.
   /// Where it last lay still, to be put back when it has left the table.
   Vec3 _restingPosition;
   Quat _restingRotation;

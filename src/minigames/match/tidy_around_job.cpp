@@ -25,6 +25,8 @@ constexpr float kCoverSlide = 0.35f;
 constexpr float kThrowForce = 350;
 constexpr float kThrowSeconds = 0.7f;
 
+bool InDragArea() { return kDragArea.Contains(Pointer::Position() / Screen::Size()); }
+
 }  // namespace
 
 GC_COMPONENT(TidyAroundJob);
@@ -84,6 +86,7 @@ void TidyAroundJob::PressPerformed() {
 
   if (item == Sides.left) SetEmpty();
   _currentItem = item;
+  _hasEnteredDragArea = InDragArea();
   item->ToggleToMove();
   KvxVibrationController::Vibrate(VibrationIntensity::Normal);
 }
@@ -91,11 +94,14 @@ void TidyAroundJob::PressPerformed() {
 void TidyAroundJob::MovePerformed() {
   if (!_currentItem) return;
 
-  if (!kDragArea.Contains(Pointer::Position() / Screen::Size())) {
-    PressCanceled();
-  } else if (AimHoldPoint()) {
-    _currentItem->HandleMoveToTopPoint();
+  // On a tall screen the tray's near corners lie in the margin, and what lies there can only be taken there:
+  // only a drag that leaves the area drops the item.
+  if (!InDragArea()) {
+    if (_hasEnteredDragArea) PressCanceled();
+    return;
   }
+  _hasEnteredDragArea = true;
+  if (AimHoldPoint()) _currentItem->HandleMoveToTopPoint();
 }
 
 void TidyAroundJob::PressCanceled() {

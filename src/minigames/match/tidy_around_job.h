@@ -57,6 +57,7 @@ class TidyAroundJob : public JobBehaviour, public IHasTutorial, public IPremiumT
 
   std::vector<Ref<SelectibleItemBehaviour>> _allItems;
   Ref<SelectibleItemBehaviour> _currentItem;
+  bool _hasEnteredDragArea = false;  ///< The finger that holds it has been where a drag may go.
   std::optional<TutorialData> _tutorialData;
   bool _isCollecting = false;
 };

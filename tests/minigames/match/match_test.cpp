@@ -1,4 +1,6 @@
+#include "engine/core/screen.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "minigames/match/tidy_around_job.h"
 #include "support/game_test.h"
 
@@ -119,6 +121,42 @@ TEST_F(MatchTest, AnItemThatLastLayHighStaysInItsSlot) {
   EXPECT_LT(
       Distance(Vec3(item->Object().Position().x, 0, item->Object().Position().z), Vec3(slot.x, 0, slot.z)),
       0.5f);
+}
+
+// Put down on the floor, an item that last lay high on a pile stays where it was put.
+TEST_F(MatchTest, AnItemThatLastLayOnAPileStaysWhereItIsPutDown) {
+  Start();
+  const Vec3 table = job->Object().Parent()->Find("Table")->Position();
+  const auto item = Loose(Kind::Pipe1);
+  item->Object().SetPosition(table + Vec3(-1.8f, 2.5f, -3));  // At rest on top of others.
+  item->Get<RigidBody>()->Sleep();
+  Run(0.1);
+
+  const Vec3 spot = table + Vec3(1.3f, 1.6f, -0.8f);  // Where it is held over the floor.
+  Carry(*item, Vec2(Camera::Main()->WorldToScreenPoint(spot)));
+  const Vec3 put = item->Object().Position();
+  EXPECT_LT(Distance(Vec2(put.x, put.z), Vec2(spot.x, spot.z)), 0.6f);
+}
+
+// On the tallest screen the tray's near corners lie in the margin where a drag stops, and a finger can take
+// what lies there only there.
+TEST_F(MatchTest, AnItemInTheScreensMarginCanBeTakenFromThere) {
+  Screen::FitTo({Screen::kWidth, Screen::kMaxHeight});
+  Start();
+  const Vec3 table = job->Object().Parent()->Find("Table")->Position();
+  for (const float side : {-1.0f, 1.0f}) {
+    const auto item = Loose(Kind::Ashtray2);
+    // On its rim against the side wall, on top of another.
+    item->Object().SetPosition(table + Vec3(side * 2.2f, 1.5f, -3.2f));
+    item->Object().SetRotation(Euler(0, 0, 90));
+    item->Get<RigidBody>()->Sleep();
+    Run(0.1);
+    const Vec2 pixel = PixelOf(item->Object());
+    ASSERT_TRUE(pixel.x < 0.05f * Screen::kWidth || pixel.x > 0.95f * Screen::kWidth) << pixel.x;
+
+    Carry(*item, BoxPixel());
+    EXPECT_TRUE(item == job->Sides.left || !item->Object().IsActive()) << side;
+  }
 }
 
 TEST_F(MatchTest, AnItemDraggedToTheEdgeIsDroppedWhileTheFingerIsStillDown) {
