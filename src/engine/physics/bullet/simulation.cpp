@@ -56,12 +56,10 @@ Simulation::Simulation()
   gDeactivationTime = kRestBeforeSleep;
   _world.setGravity(ToUnits(Physics::kGravity));
   _world.setForceUpdateAllAabbs(false);
-  _settings.substeps = 0;
   Configure({});
 }
 
 void Simulation::Configure(const PhysicsSettings::Values& settings) {
-  if (settings == _settings) return;
   _settings = settings;
   btContactSolverInfo& solver = _world.getSolverInfo();
   solver.m_numIterations = settings.solverIterations;
