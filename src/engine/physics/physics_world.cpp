@@ -74,6 +74,15 @@ void PhysicsWorld::Remove(RigidBody& body) {
   _bodies.erase(found);
 }
 
+void PhysicsWorld::Add(PhysicsSettings& settings) { _settings.push_back(&settings); }
+void PhysicsWorld::Remove(PhysicsSettings& settings) { std::erase(_settings, &settings); }
+
+PhysicsSettings::Values PhysicsWorld::Settings() const {
+  const auto latest = std::ranges::find_if(_settings.rbegin(), _settings.rend(),
+                                           [](const PhysicsSettings* each) { return !each->IsDoomed(); });
+  return latest == _settings.rend() ? PhysicsSettings::Values() : (*latest)->Get();
+}
+
 std::vector<PlacedCollider*> PhysicsWorld::Colliders() {
   std::vector<PlacedCollider*> present;
   present.reserve(_colliders.size());
@@ -85,6 +94,7 @@ std::vector<PlacedCollider*> PhysicsWorld::Colliders() {
 }
 
 void PhysicsWorld::Step() {
+  _simulation->Configure(Settings());
   GroupColliders();
   std::vector<ColliderPair> touches = Simulate(PullBodies());
   PushBodies();
@@ -149,9 +159,9 @@ std::vector<ColliderPair> PhysicsWorld::Simulate(std::span<const Carry> carries)
   std::vector<ColliderPair> touches;
   if (std::ranges::any_of(_bodies,
                           [](const auto& entry) { return entry->dynamic && entry->dynamic->IsAwake(); })) {
-    for (int substep = 0; substep < Simulation::kSubsteps; ++substep) {
-      for (Obstacle* obstacle : moving)
-        obstacle->Advance(static_cast<float>(substep) / Simulation::kSubsteps);
+    const int substeps = _simulation->Substeps();
+    for (int substep = 0; substep < substeps; ++substep) {
+      for (Obstacle* obstacle : moving) obstacle->Advance(static_cast<float>(substep) / substeps);
       _simulation->Substep();
       _simulation->CollectTouches(touches);
       for (const auto& entry : _bodies) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/contact_reporter.h"
+#include "engine/physics/physics_settings.h"
 
 namespace gc {
 
@@ -24,6 +25,8 @@ class PhysicsWorld : public Tracked {
   void Remove(Collider& collider);
   void Add(RigidBody& body);
   void Remove(RigidBody& body);
+  void Add(PhysicsSettings& settings);
+  void Remove(PhysicsSettings& settings);
 
   /// Those that are present, as their objects stand now, in order of id.
   std::vector<PlacedCollider*> Colliders();
@@ -33,6 +36,8 @@ class PhysicsWorld : public Tracked {
   struct BodyEntry;
 
   void Step();
+  /// Of the settings that are switched on and not doomed, the latest.
+  PhysicsSettings::Values Settings() const;
   void GroupColliders();
   std::vector<Carry> PullBodies();
   std::vector<ColliderPair> Simulate(std::span<const Carry> carries);
@@ -46,6 +51,7 @@ class PhysicsWorld : public Tracked {
   std::vector<std::unique_ptr<ColliderEntry>> _colliders;
   std::vector<std::unique_ptr<BodyEntry>> _bodies;
   std::unordered_map<const SceneObject*, BodyEntry*> _bodyByObject;
+  std::vector<PhysicsSettings*> _settings;
   ContactReporter _contacts;
   int _lastId = 0;
 };

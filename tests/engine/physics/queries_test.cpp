@@ -58,6 +58,25 @@ TEST_F(QueriesTest, AContainerIsHollow) {
   }
 }
 
+TEST_F(QueriesTest, ARoundFloorOfBoxesCoversTheRoomAndStaysWithinTheWalls) {
+  // Thinner walls leave a slit between floor and wall.
+  for (const float wall : {0.03f, 0.08f}) {
+    SCOPED_TRACE(fmt::format("wall {}", wall));
+    Relaunch();
+    Spawn(fmt::format("ContainerCollider: {{size: [0.4, 0.1, 0.4], wall: {}, boxFloor: true}}", wall));
+    const float inner = 0.2f * std::cos(kPi / 12);
+    for (int degrees = 0; degrees < 360; degrees += 5) {
+      const Vec3 way = AngleAxis(degrees, kUp) * kForward;
+      for (const float radius : {0.0f, 0.3f * inner, 0.6f * inner, 0.97f * inner}) {
+        const auto hit = Physics::Raycast({way * radius + kUp, -kUp});
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->point.y, 0, 1e-4f);
+      }
+      EXPECT_FALSE(Physics::Raycast({way * (inner + wall) * 1.04f + kUp, -kUp}));
+    }
+  }
+}
+
 TEST_F(QueriesTest, BoxesSweepAndOverlap) {
   const Vec3 half(0.25f);
   const std::vector<RaycastHit> hits = Physics::BoxCastAll({{0.7f, 0.7f, 0}}, half, {}, 10);

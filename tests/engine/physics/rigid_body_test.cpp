@@ -149,6 +149,28 @@ TEST_F(RigidBodyTest, AFastPieceDoesNotPassThroughAThinTable) {
   EXPECT_GT(piece.Object().Position().y, 0);
 }
 
+// Without continuous detection a piece is kept out of a table only by the substeps.
+TEST_F(RigidBodyTest, TheLatestPhysicsSettingsHoldUntilTheyGo) {
+  const auto landsOnTable = [&](const std::vector<std::string>& settings, int destroyed) {
+    Relaunch();
+    Spawn("BoxCollider: {size: [9, 0.02, 9]}");
+    std::vector<SceneObject*> holders;
+    for (const std::string& each : settings)
+      holders.push_back(&Spawn(fmt::format("PhysicsSettings: {}", each)));
+    if (destroyed >= 0) holders.at(destroyed)->Destroy();
+    RigidBody& piece =
+        Body("{position: [0, 0.3, 0], RigidBody: {collisionDetection: discrete}, BoxCollider: {size: 0.02}}");
+    piece.SetVelocity({0, -1, 0});
+    Run(0.5);
+    return piece.Object().Position().y > 0;
+  };
+  EXPECT_TRUE(landsOnTable({}, -1));
+  EXPECT_FALSE(landsOnTable({"{substeps: 1}"}, -1));
+  EXPECT_TRUE(landsOnTable({"{substeps: 1}", "{substeps: 4, solverIterations: 2}"}, -1));
+  EXPECT_FALSE(landsOnTable({"{substeps: 1}", "{substeps: 4}"}, 1));
+  EXPECT_TRUE(landsOnTable({"{substeps: 1}"}, 0));
+}
+
 TEST_F(RigidBodyTest, IsDrawnAtAnEvenPaceWhileCodeSeesItsSteps) {
   for (const int frameRate : {60, 120}) {
     Relaunch();

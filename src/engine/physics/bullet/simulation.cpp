@@ -10,7 +10,6 @@ namespace {
 constexpr float kWorldReach = 1000;
 /// Metres within which two surfaces count as touching.
 constexpr float kTouchGap = 0.002f;
-constexpr int kSolverIterations = 8;
 /// Seconds for which a pile must lie still before it sleeps.
 constexpr float kRestBeforeSleep = 0.4f;
 
@@ -57,8 +56,18 @@ Simulation::Simulation()
   gDeactivationTime = kRestBeforeSleep;
   _world.setGravity(ToUnits(Physics::kGravity));
   _world.setForceUpdateAllAabbs(false);
-  _world.getSolverInfo().m_numIterations = kSolverIterations;
-  _world.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+  Configure({});
+}
+
+void Simulation::Configure(const PhysicsSettings::Values& settings) {
+  _settings = settings;
+  btContactSolverInfo& solver = _world.getSolverInfo();
+  solver.m_numIterations = settings.solverIterations;
+  if (settings.frictionDirections == 2) {
+    solver.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+  } else {
+    solver.m_solverMode &= ~SOLVER_USE_2_FRICTION_DIRECTIONS;
+  }
 }
 
 void Simulation::WakeWithin(const Bounds& bounds, std::optional<Vec3> along) {

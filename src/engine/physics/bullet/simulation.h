@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/physics/physics_settings.h"
 #include "engine/physics/placed_collider.h"
 
 namespace gc {
@@ -25,15 +26,15 @@ class Solid;
 /// Bullet's world, set up for small things and for the same outcome in every run.
 class Simulation {
  public:
-  /// One step of 0.02 s lets a falling piece of 2 cm pass through a table.
-  static constexpr int kSubsteps = 4;
-  static constexpr float kSubstep = Clock::kPhysicsStep / kSubsteps;
   /// How many solids it can hold.
   static constexpr int kCapacity = 8192;
 
   Simulation();
 
-  void Substep() { _world.stepSimulation(kSubstep, 0); }
+  /// Takes effect from the next substep.
+  void Configure(const PhysicsSettings::Values& settings);
+  int Substeps() const { return _settings.substeps; }
+  void Substep() { _world.stepSimulation(Clock::kPhysicsStep / _settings.substeps, 0); }
   /// Wakes the bodies that touch a box, but those that ride `along` a shift.
   void WakeWithin(const Bounds& bounds, std::optional<Vec3> along = {});
   /// Of the bodies that code has shifted in this step, marks as riding those whose box meets only things
@@ -54,6 +55,7 @@ class Simulation {
   bt32BitAxisSweep3 _broadphase;
   btSequentialImpulseConstraintSolver _solver;
   PredictingWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+  PhysicsSettings::Values _settings;
   std::vector<Solid*> _shifted;
   std::vector<Solid*> _riders;
 };
