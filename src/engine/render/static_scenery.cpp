@@ -8,10 +8,6 @@ GC_COMPONENT(StaticScenery);
 
 namespace {
 
-/// Once its picture is kept, merged scenery is drawn again only in pieces, under shadows that move; smaller
-/// pieces fit those closer.
-constexpr std::uint32_t kTrianglesInRun = 64;
-
 /// Also changes with what is baked into the merged mesh besides the shape.
 std::uint64_t SignatureOf(const MeshDraw& draw) {
   return draw.Signature() ^ reinterpret_cast<std::uintptr_t>(draw.material) ^
@@ -89,7 +85,7 @@ void StaticScenery::Rebuild(std::span<const MeshDraw> still) {
     _merged.push_back(group);
   }
 
-  _mesh = std::make_unique<gpu::Mesh>(std::move(data), kTrianglesInRun);
+  _mesh = std::make_unique<gpu::Mesh>(std::move(data));
   for (MeshDraw& group : _merged) {
     group.mesh = _mesh.get();
     // A new owner each time, or the shadows would take the scenery for something that moves.

@@ -5,6 +5,7 @@
 namespace gc::gpu {
 namespace {
 
+constexpr std::uint32_t kIndicesInRun = 3 * 192;
 constexpr float kFullWeight = 100;
 
 std::uint64_t lastVersion = 0;
@@ -22,10 +23,7 @@ void Upload(GLenum binding, const Handle& buffer, const std::vector<T>& items) {
 
 }  // namespace
 
-Mesh::Mesh(std::shared_ptr<const MeshData> data, std::uint32_t trianglesInRun)
-    : _data(std::move(data)), _indicesInRun(3 * trianglesInRun) {
-  Reshaped();
-}
+Mesh::Mesh(std::shared_ptr<const MeshData> data) : _data(std::move(data)) { Reshaped(); }
 
 void Mesh::SetBlendShapeWeights(const std::vector<float>& weights) {
   if (_data->blendShapes.empty() || weights == _weights) return;
@@ -51,8 +49,8 @@ void Mesh::Reshaped() {
   const std::vector<Vertex>& vertices = Vertices();
   for (const MeshSection& source : _data->sections) {
     Section& section = _sections.emplace_back();
-    for (std::uint32_t done = 0; done < source.indexCount; done += _indicesInRun) {
-      Run run{source.firstIndex + done, std::min(_indicesInRun, source.indexCount - done)};
+    for (std::uint32_t done = 0; done < source.indexCount; done += kIndicesInRun) {
+      Run run{source.firstIndex + done, std::min(kIndicesInRun, source.indexCount - done)};
       for (const std::uint32_t index : std::span(_data->indices).subspan(run.firstIndex, run.indexCount)) {
         run.bounds.Include(vertices[index].position);
       }

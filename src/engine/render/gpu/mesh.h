@@ -18,10 +18,7 @@ class Mesh {
     Bounds bounds;
   };
 
-  static constexpr std::uint32_t kTrianglesInRun = 192;
-
-  /// Culls it in runs of `trianglesInRun`.
-  explicit Mesh(std::shared_ptr<const MeshData> data, std::uint32_t trianglesInRun = kTrianglesInRun);
+  explicit Mesh(std::shared_ptr<const MeshData> data);
 
   const MeshData& Data() const { return *_data; }
   std::span<const Run> RunsOf(int section) const { return _sections[section].runs; }
@@ -47,7 +44,6 @@ class Mesh {
   std::vector<float> _weights;
   std::vector<Vertex> _blended;
   std::vector<Section> _sections;
-  std::uint32_t _indicesInRun;
   std::uint64_t _version = 0;
   bool _isUploaded = false;
   Handle _layout;
