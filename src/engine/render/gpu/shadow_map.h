@@ -13,7 +13,9 @@ class ShadowMap {
  public:
   ShadowMap();
 
-  ShadowLookup Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection);
+  /// `facingView` keeps the triangles that face the camera.
+  ShadowLookup Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection,
+                      FacingTriangles& facingView);
 
  private:
   struct Caster {
@@ -39,6 +41,7 @@ class ShadowMap {
 
   bool _isSupported;
   ShadowRegion _region;
+  FacingTriangles _facingLight;
   std::optional<View> _lightView;
   PixelBox _used;  ///< The part of the textures that the region is mapped to.
   ShadowLookup _lookup;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gpu/facing.h"
 #include "engine/render/gpu/target.h"
 
 namespace gc::gpu {
@@ -13,7 +14,8 @@ class ShadowRegion {
  public:
   /// Says whether the region has changed. It looks again only when the view or the light has moved enough, or
   /// when `sceneChanged`.
-  bool Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection, bool sceneChanged);
+  bool Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection, bool sceneChanged,
+              FacingTriangles& facingView);
 
   bool IsEmpty() const { return _box.IsEmpty(); }
   /// From the light's space to the world's.
@@ -23,7 +25,7 @@ class ShadowRegion {
 
  private:
   bool HasDrifted(const View& view) const;
-  void Probe(std::span<const MeshDraw> draws, const View& view);
+  void Probe(std::span<const MeshDraw> draws, const View& view, FacingTriangles& facingView);
 
   struct Sample {
     Vec3 world;
