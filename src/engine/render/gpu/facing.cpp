@@ -13,9 +13,9 @@ constexpr std::uint32_t kFewestTriangles = 64;
 /// them anew at every picture.
 constexpr float kReach = 0.02f;
 
-/// A section that goes undrawn for longer than this is forgotten. Till then it keeps its buffer for when it
-/// is seen again.
-constexpr int kPicturesKeptUnused = 60;
+/// A section that goes undrawn for longer than this is forgotten, and its buffer with it: scenery that is
+/// merged anew is a section of its own each time.
+constexpr int kPicturesKeptUnused = 2;
 
 /// How far the eye may be from where it was for `eye`, in the mesh's own space.
 float ReachAround(const Mesh& mesh, int section, Vec4 eye) {
@@ -63,9 +63,11 @@ std::optional<FacingTriangles::Kept> FacingTriangles::Of(const MeshDraw& draw, V
     entry.version = draw.mesh->Version();
     entry.eye = eye;
     entry.reach = ReachAround(*draw.mesh, draw.section, eye);
-    _kept.clear();
+    // One list serves every pass, since each is handed to the GL at once.
+    static std::vector<std::uint32_t> kept;
+    kept.clear();
     entry.ranges.clear();
-    KeepFacing(*draw.mesh, draw.section, eye, 2 * entry.reach, _kept, entry.ranges);
+    KeepFacing(*draw.mesh, draw.section, eye, 2 * entry.reach, kept, entry.ranges);
     if (!entry.indices) {
       entry.indices = Handle(Handle::Kind::Buffer);
       entry.capacity = 0;
@@ -74,14 +76,14 @@ std::optional<FacingTriangles::Kept> FacingTriangles::Of(const MeshDraw& draw, V
     // grows with room to spare, so that it is seldom made anew as the eye moves.
     glBindVertexArray(0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indices.Id());
-    const auto needed = static_cast<std::uint32_t>(_kept.size());
+    const auto needed = static_cast<std::uint32_t>(kept.size());
     if (needed > entry.capacity) {
-      entry.capacity = std::min(needed + needed / 4, draw.mesh->Data().sections[draw.section].indexCount);
+      entry.capacity = std::min(needed + needed / 16, draw.mesh->Data().sections[draw.section].indexCount);
       glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(entry.capacity * sizeof(std::uint32_t)),
                    nullptr, GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(needed * sizeof(std::uint32_t)),
-                    _kept.data());
+                    kept.data());
   }
   return Kept{&entry.indices, entry.ranges};
 }

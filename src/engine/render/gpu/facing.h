@@ -23,8 +23,7 @@ void KeepFacing(const Mesh& mesh, int section, Vec4 eye, float reach, std::vecto
 
 /// Keeps the triangles of each section that face the eye in an index buffer of their own, so that a software
 /// rasteriser does not work out the vertices and the setup of the half that it would cull. A section's buffer
-/// is made again when the eye moves as the mesh sees it, and forgotten once the section has long gone
-/// undrawn.
+/// is made again when the eye moves as the mesh sees it, and forgotten once the section goes undrawn.
 class FacingTriangles {
  public:
   struct Kept {
@@ -34,7 +33,7 @@ class FacingTriangles {
 
   /// Null where a section is too small to be worth it, and the GPU's culling alone will do.
   std::optional<Kept> Of(const MeshDraw& draw, Vec4 eyeInWorld);
-  /// Counts a picture, and forgets the sections that have not been asked for in many.
+  /// Counts a picture, and forgets the sections that have not been asked for lately.
   void EndPicture();
 
  private:
@@ -49,7 +48,6 @@ class FacingTriangles {
   };
   /// By the drawn section.
   std::unordered_map<std::uint64_t, Entry> _entries;
-  std::vector<std::uint32_t> _kept;
 };
 
 }  // namespace gc::gpu
