@@ -104,46 +104,6 @@ TEST_F(RenderTest, AShadowFollowsItsCasterWhileStillThingsAreNotDrawnAgain) {
   EXPECT_FALSE(isShaded(0));
 }
 
-TEST_F(RenderTest, OnlyTheHalfThatFacesTheEyeIsDrawnAndItIsWhole) {
-  Spawn("Light: {direction: [0, -1, 1], contactShadowStrength: 0}");
-  Spawn("{position: [0, 0, 2], MeshRenderer: {model: {box: [9, 9, 0.1]}}}");
-  const auto ball = [&](float size, Vec3 at, Vec3 scale, std::string_view color) -> SceneObject& {
-    SceneObject& ball = Spawn(fmt::format(
-        "MeshRenderer: {{model: {{sphere: {}, sides: 16}}, materials: [{{finish: glow, color: '{}'}}]}}",
-        size, color));
-    ball.SetPosition(at);
-    ball.SetLocalScale(scale);
-    return ball;
-  };
-  ball(2, {-1, -0.3f, 0}, Vec3(1), "#FF0000");
-  ball(2, {1, -2.6f, 0}, {-1, 1, 1}, "#00FF00");
-  SceneObject& caster = ball(0.6f, {0, 3.5f, 1}, Vec3(1), "#FFFFFF");
-  const int perBall = static_cast<int>(caster.Get<MeshRenderer>()->GetModel()->Mesh().indices.size() / 3);
-  ASSERT_GE(perBall, 128);
-
-  const auto isWhole = [&] {
-    for (const Vec2& offset : {Vec2(0), Vec2(0.7f, 0), Vec2(-0.7f, 0), Vec2(0, 0.7f), Vec2(0, -0.7f)}) {
-      EXPECT_THAT(Seen(Vec3(-1, -0.3f, 0) + Vec3(offset, 0)), Shows(kRed)) << offset.x << " " << offset.y;
-      EXPECT_THAT(Seen(Vec3(1, -2.6f, 0) + Vec3(offset, 0)), Shows(kGreen)) << offset.x << " " << offset.y;
-    }
-    EXPECT_LT(Render::LastStats().triangles, 12 + 3 * perBall * 3 / 5);
-  };
-  // The caster's shadow is drawn as it moves, of the half that faces the light.
-  for (const float x : {1.f, -1.f}) {
-    caster.SetPosition({x, 3.5f, 1});
-    EXPECT_LT(Seen({x, 2.4f, 1.9f}).r, Seen({-x, 2.4f, 1.9f}).r - 30);
-  }
-  caster.SetPosition({0, 3.5f, 1});
-  Seen({});
-  EXPECT_GT(Render::LastStats().shadowTriangles, 0);
-  EXPECT_LT(Render::LastStats().shadowTriangles, perBall * 3 / 5);
-
-  isWhole();
-  Spawn("{position: [0, 0, -10], Camera: {fieldOfView: 60, background: '#000000'}}");
-  Camera::Main()->Object().SetActive(false);
-  isWhole();
-}
-
 TEST_F(RenderTest, MergedSceneryIsOneDrawAndStillFollowsItsObjects) {
   Spawn("Light: {shadowStrength: 0}");
   SceneObject& scenery = Spawn(R"(

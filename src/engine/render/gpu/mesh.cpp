@@ -60,14 +60,10 @@ void Mesh::Reshaped() {
   }
 }
 
-void Mesh::Bind(const Handle* indices) {
+void Mesh::Bind() {
   if (!_layout) Create();
   glBindVertexArray(_layout.Id());
   if (!std::exchange(_isUploaded, true)) Upload(GL_ARRAY_BUFFER, _vertices, Vertices());
-  if (indices || std::exchange(_hasOtherIndices, false)) {
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices ? indices->Id() : _indices.Id());
-    _hasOtherIndices = indices != nullptr;
-  }
 }
 
 void Mesh::Create() {
@@ -75,7 +71,6 @@ void Mesh::Create() {
   _vertices = Handle(Handle::Kind::Buffer);
   _indices = Handle(Handle::Kind::Buffer);
   _isUploaded = false;
-  _hasOtherIndices = false;
 
   glBindVertexArray(_layout.Id());
   Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, _data->indices);

@@ -21,8 +21,6 @@ class Mesh {
   explicit Mesh(std::shared_ptr<const MeshData> data);
 
   const MeshData& Data() const { return *_data; }
-  /// Those of the data, as its blend shapes have moved them.
-  const std::vector<Vertex>& Vertices() const { return _blended.empty() ? _data->vertices : _blended; }
   std::span<const Run> RunsOf(int section) const { return _sections[section].runs; }
   const Bounds& BoundsOf(int section) const { return _sections[section].bounds; }
   /// Differs between any two meshes, and after each change of shape.
@@ -30,8 +28,7 @@ class Mesh {
 
   /// From 0 to 100 each.
   void SetBlendShapeWeights(const std::vector<float>& weights);
-  /// With its own indices, or with others into its vertices that are kept in `indices`.
-  void Bind(const Handle* indices = nullptr);
+  void Bind();
 
  private:
   struct Section {
@@ -39,6 +36,7 @@ class Mesh {
     Bounds bounds;
   };
 
+  const std::vector<Vertex>& Vertices() const { return _blended.empty() ? _data->vertices : _blended; }
   void Reshaped();
   void Create();
 
@@ -51,7 +49,6 @@ class Mesh {
   Handle _layout;
   Handle _vertices;
   Handle _indices;
-  bool _hasOtherIndices = false;
 };
 
 }  // namespace gc::gpu

@@ -67,18 +67,16 @@ void MeshPass::Draw(const MeshDraw& draw) {
     SetBlending(blends ? Blending::Premultiplied : Blending::Replace);
     SetDepth(blends ? DepthUse::Test : DepthUse::TestAndWrite);
     glFrontFace(glm::determinant(glm::mat3(draw.matrix)) < 0 ? GL_CCW : GL_CW);
+    draw.mesh->Bind();
 
     const bool isDoubleSided = draw.material->IsDoubleSided();
-    const std::optional<FacingTriangles::Kept> facing =
-        _facing && !isDoubleSided ? _facing->Of(draw, Eye()) : std::nullopt;
-    draw.mesh->Bind(facing ? facing->indices : nullptr);
     (isDoubleSided && !blends ? glDisable : glEnable)(GL_CULL_FACE);
     if (isDoubleSided && blends) {
       glCullFace(GL_FRONT);
-      DrawRuns(draw, facing);
+      DrawRuns(draw);
       glCullFace(GL_BACK);
     }
-    DrawRuns(draw, facing);
+    DrawRuns(draw);
   });
 }
 
@@ -106,7 +104,7 @@ const Program& MeshPass::UseProgramFor(const MeshDraw& draw) {
 void MeshPass::SetSharedUniforms(const Program& program) const {
   program.Set("uViewProjection", _view.ViewProjection());
   program.Set("uTime", static_cast<float>(Clock::Time()));
-  program.Set("uEye", Eye());
+  program.Set("uEye", _view.GetLens().orthographic ? Vec4(-_view.Forward(), 0) : Vec4(_view.Position(), 1));
   if (_output != Output::Lit) return;
 
   program.Set("uForward", _view.Forward());
@@ -121,14 +119,9 @@ void MeshPass::SetSharedUniforms(const Program& program) const {
   BindTexture(kShadowUnit, _shadows.texture);
 }
 
-Vec4 MeshPass::Eye() const {
-  return _view.GetLens().orthographic ? Vec4(-_view.Forward(), 0) : Vec4(_view.Position(), 1);
-}
-
-void MeshPass::DrawRuns(const MeshDraw& draw, const std::optional<FacingTriangles::Kept>& facing) {
-  const std::span<const Mesh::Run> runs = draw.mesh->RunsOf(draw.section);
+void MeshPass::DrawRuns(const MeshDraw& draw) {
   _runs.clear();
-  for (const Mesh::Run& run : runs) {
+  for (const Mesh::Run& run : draw.mesh->RunsOf(draw.section)) {
     const Bounds bounds = run.bounds.Transformed(draw.matrix);
     if (_view.Sees(bounds)) _runs.emplace_back(FarthestDepth(bounds), &run);
   }
@@ -137,13 +130,11 @@ void MeshPass::DrawRuns(const MeshDraw& draw, const std::optional<FacingTriangle
   Render::Stats& stats = Device::Get().stats;
   ++stats.draws;
   for (const auto& [depth, run] : _runs) {
-    const IndexRange range =
-        facing ? facing->ranges[run - runs.data()] : IndexRange{run->firstIndex, run->indexCount};
-    if (range.count == 0) continue;
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(range.first * sizeof(std::uint32_t)));
-    (_output == Output::Lit ? stats.triangles : stats.shadowTriangles) += static_cast<int>(range.count / 3);
-    _indicesSinceFlush += range.count;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run->indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(run->firstIndex * sizeof(std::uint32_t)));
+    (_output == Output::Lit ? stats.triangles : stats.shadowTriangles) +=
+        static_cast<int>(run->indexCount / 3);
+    _indicesSinceFlush += run->indexCount;
     if (_indicesSinceFlush >= kIndicesInFlush && GlContext::Current().IsSoftware()) {
       _indicesSinceFlush = 0;
       glFlush();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
-#include "engine/render/gpu/facing.h"
 #include "engine/render/gpu/program.h"
 #include "engine/render/light.h"
 
@@ -20,12 +19,9 @@ class MeshPass {
  public:
   enum class Output { Depth, Positions, Lit };
 
-  /// With `facing`, the triangles that face away are left out before they reach the GPU.
-  MeshPass(const View& view, Output output, FacingTriangles* facing = nullptr)
-      : _view(view), _output(output), _facing(facing) {}
-  MeshPass(const View& view, const Lighting& lighting, const ShadowLookup& shadows,
-           FacingTriangles* facing = nullptr)
-      : _view(view), _output(Output::Lit), _lighting(lighting), _shadows(shadows), _facing(facing) {}
+  MeshPass(const View& view, Output output) : _view(view), _output(output) {}
+  MeshPass(const View& view, const Lighting& lighting, const ShadowLookup& shadows)
+      : _view(view), _output(Output::Lit), _lighting(lighting), _shadows(shadows) {}
 
   /// Draws those of them that are opaque, in the order that is fastest.
   void DrawOpaque(std::span<const MeshDraw> draws);
@@ -35,16 +31,13 @@ class MeshPass {
  private:
   const Program& UseProgramFor(const MeshDraw& draw);
   void SetSharedUniforms(const Program& program) const;
-  void DrawRuns(const MeshDraw& draw, const std::optional<FacingTriangles::Kept>& facing);
+  void DrawRuns(const MeshDraw& draw);
   float FarthestDepth(const Bounds& box) const;
-  /// A point, or for an orthographic view the way towards it, with w = 0.
-  Vec4 Eye() const;
 
   View _view;
   Output _output;
   Lighting _lighting;
   ShadowLookup _shadows;
-  FacingTriangles* _facing;
   std::uint32_t _indicesSinceFlush = 0;
   std::vector<const Program*> _prepared;
   std::vector<std::pair<float, const Mesh::Run*>> _runs;

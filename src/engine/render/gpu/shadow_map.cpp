@@ -42,12 +42,11 @@ ShadowMap::ShadowMap()
     : _isSupported(SDL_GL_ExtensionSupported("GL_EXT_color_buffer_float") &&
                    SDL_GL_ExtensionSupported("GL_OES_texture_float_linear")) {}
 
-ShadowLookup ShadowMap::Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection,
-                               FacingTriangles& facingView) {
+ShadowLookup ShadowMap::Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection) {
   if (!_isSupported) return {};
 
   const Change change = Track(draws);
-  const bool regionChanged = _region.Update(draws, view, lightDirection, change == Change::Scene, facingView);
+  const bool regionChanged = _region.Update(draws, view, lightDirection, change == Change::Scene);
   if (_region.IsEmpty()) return {};
 
   for (Target* target : {&_kept, &_depth, &_halfBlurred, &_moments}) target->Prepare(kMapSize);
@@ -59,7 +58,6 @@ ShadowLookup ShadowMap::Update(std::span<const MeshDraw> draws, const View& view
   if (keptIsStale) DrawKept(draws, light);
   const PixelBox changed = DrawMoving(draws, light, keptIsStale);
   if (!changed.IsEmpty()) Blur(changed);
-  _facingLight.EndPicture();
   return _lookup;
 }
 
@@ -125,7 +123,6 @@ void ShadowMap::DrawKept(std::span<const MeshDraw> draws, const View& light) {
   _picturesSinceKept = 0;
   Viewport{_kept.Whole().framebuffer, _used}.Bind();
   Clear(kClear);
-  // This is drawn seldom, and would only fill the buffers of what faces away with what stands still.
   MeshPass pass(light, MeshPass::Output::Depth);
   for (const MeshDraw& draw : draws) {
     if (!Casts(draw)) continue;
@@ -160,7 +157,7 @@ PixelBox ShadowMap::DrawMoving(std::span<const MeshDraw> draws, const View& ligh
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _kept.Whole().framebuffer);
   glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x, box.max.y,
                     GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-  MeshPass pass(light, MeshPass::Output::Depth, &_facingLight);
+  MeshPass pass(light, MeshPass::Output::Depth);
   for (const MeshDraw* draw : moving) pass.Draw(*draw);
   return box;
 }

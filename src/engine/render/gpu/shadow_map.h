@@ -13,9 +13,7 @@ class ShadowMap {
  public:
   ShadowMap();
 
-  /// `facingView` keeps the triangles that face the camera.
-  ShadowLookup Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection,
-                      FacingTriangles& facingView);
+  ShadowLookup Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection);
 
  private:
   struct Caster {
@@ -41,7 +39,6 @@ class ShadowMap {
 
   bool _isSupported;
   ShadowRegion _region;
-  FacingTriangles _facingLight;
   std::optional<View> _lightView;
   PixelBox _used;  ///< The part of the textures that the region is mapped to.
   ShadowLookup _lookup;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
-#include "engine/render/gpu/facing.h"
 #include "engine/render/gpu/target.h"
 
 namespace gc::gpu {
@@ -14,8 +13,7 @@ class ShadowRegion {
  public:
   /// Says whether the region has changed. It looks again only when the view or the light has moved enough, or
   /// when `sceneChanged`.
-  bool Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection, bool sceneChanged,
-              FacingTriangles& facingView);
+  bool Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection, bool sceneChanged);
 
   bool IsEmpty() const { return _box.IsEmpty(); }
   /// From the light's space to the world's.
@@ -25,7 +23,7 @@ class ShadowRegion {
 
  private:
   bool HasDrifted(const View& view) const;
-  void Probe(std::span<const MeshDraw> draws, const View& view, FacingTriangles& facingView);
+  void Probe(std::span<const MeshDraw> draws, const View& view);
 
   struct Sample {
     Vec3 world;

@@ -69,14 +69,13 @@ View ScreenView(float nearClip, float farClip) {
 void WorldPass::Draw(const DrawList& list, const View& view, Color background, IVec2 resolution,
                      Viewport output) {
   const Lighting lighting = Light::Current();
-  const ShadowLookup shadows = lighting.shadowStrength > 0
-                                   ? _shadows.Update(list.meshes, view, lighting.direction, _facing)
-                                   : ShadowLookup();
+  const ShadowLookup shadows =
+      lighting.shadowStrength > 0 ? _shadows.Update(list.meshes, view, lighting.direction) : ShadowLookup();
 
   _scene.Prepare(resolution);
   _scene.Whole().Bind();
   Clear(background.WithAlpha(1));
-  MeshPass pass(view, lighting, shadows, &_facing);
+  MeshPass pass(view, lighting, shadows);
   pass.DrawOpaque(list.meshes);
   Painter painter(view, _scene.Whole(), Painter::Space::World);
   DrawTransparent(list, view, pass, painter);
@@ -93,7 +92,6 @@ void WorldPass::Draw(const DrawList& list, const View& view, Color background, I
   BindTexture(kCreasesUnit, _creases.ColorTexture());
   DrawPass(isStretched ? _resolved.Whole() : output, Blending::Replace);
   if (isStretched) _resolved.Whole().StretchTo(output);
-  _facing.EndPicture();
 }
 
 void WorldPass::FindCreases(const View& view) {

@@ -22,7 +22,6 @@ class WorldPass {
   void FindCreases(const View& view);
 
   ShadowMap _shadows;
-  FacingTriangles _facing;
   Target _scene{Target::Colors::Rgba, Target::Depth::Yes};
   Target _roughCreases{Target::Colors::Grey, Target::Depth::No};
   Target _creases{Target::Colors::Grey, Target::Depth::No};
