@@ -83,6 +83,8 @@ void PaymentDeviceBehaviour::PressPerformed() {
     Confirm();
   } else if (key->Keynum() == PosKeyBehaviour::kReset) {
     DelPressed();
+    // The hand goes back to the first digit with the entry.
+    _takePaymentJob->FireStateChange(false);
   }
   key->OnKeyPressed();
 }

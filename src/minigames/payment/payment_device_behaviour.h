@@ -25,6 +25,8 @@ class PaymentDeviceBehaviour : public Component {
 
   /// The digits of the required sum in order, and then OK.
   const std::vector<Ref<SceneObject>>& RequiredKeys() const { return _requiredKeys; }
+  /// How many digits the entry holds.
+  std::size_t EnteredDigits() const { return _charPointer; }
 
  protected:
   void OnEnable() override;

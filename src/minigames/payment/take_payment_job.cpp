@@ -26,6 +26,7 @@ GC_COMPONENT(TakePaymentJob);
 
 void TakePaymentJob::Activate() {
   _paymentDeviceBehaviour = Object().GetInChildren<PaymentDeviceBehaviour>(Search::IncludeInactive);
+  _hintSteps = 0;
   const std::shared_ptr<LevelData> levelData = LevelDataOf(*this);
   if (!levelData || !levelData->CustomerData()) Fail("the level has no order to pay for");
   JobBehaviour::Activate();
@@ -36,12 +37,21 @@ void TakePaymentJob::Activate() {
   ActivateTutorial.Raise();
 }
 
+void TakePaymentJob::FireStateChange(bool finish) {
+  if (!finish) ++_hintSteps;
+  ChangeTutorialState.Raise(finish, nullptr);
+}
+
 std::optional<TutorialData> TakePaymentJob::GetTutorialData() const {
   TutorialData hint{
       .TutorialText = "Tap To Enter Number", .Animation = TutorialHandAnimation::Tap, .TextPosition = -240};
-  for (const Ref<SceneObject>& key : _paymentDeviceBehaviour->RequiredKeys()) {
-    hint.TutorialSpritePositions.push_back(key->Position());
-  }
+  const std::vector<Ref<SceneObject>>& keys = _paymentDeviceBehaviour->RequiredKeys();
+  // The hand stands on the spot of its step. A reset is a step that takes the entry back, so the spots of the
+  // steps that did not move the entry on come first, and the key that the entry needs next falls on the
+  // current step.
+  hint.TutorialSpritePositions.assign(_hintSteps - _paymentDeviceBehaviour->EnteredDigits(),
+                                      keys.front()->Position());
+  for (const Ref<SceneObject>& key : keys) hint.TutorialSpritePositions.push_back(key->Position());
   return hint;
 }
 

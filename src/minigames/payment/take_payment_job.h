@@ -23,14 +23,15 @@ class TakePaymentJob : public JobBehaviour, public IHasTutorial {
   void Activate() override;
   std::optional<TutorialData> GetTutorialData() const override;
 
-  /// Ends the hint, or else moves it on to the next key.
-  void FireStateChange(bool finish) { ChangeTutorialState.Raise(finish, nullptr); }
+  /// Ends the hint, or else moves it on to the key that the entry needs next.
+  void FireStateChange(bool finish);
 
  private:
   void JobDone(int inputPayment);
 
   Ref<PaymentDeviceBehaviour> _paymentDeviceBehaviour;
   int _reqPayment = 0;
+  std::size_t _hintSteps = 0;  ///< Steps the hint has been told to take.
 };
 
 }  // namespace gc

@@ -70,9 +70,10 @@ void WeighWeedJob::TakeJar() {
   _pickedJar->WeedTriggerExit.Add(this, &WeighWeedJob::OnBudLeftJar);
   _pickedJar->CanFireTriggerExitEvent = true;
 
+  // The buds ride in the closed jar as part of it: loose, those by the wall were left behind when a long
+  // frame moved the jar further than they could follow, and fell beside the scale before the pour.
   for (const auto& buds : {_pickedJar->GetAdditionalBudsInsideJar(), _pickedJar->GetBudsInsideJar()}) {
     for (const Ref<SceneObject>& bud : buds) {
-      bud->Get<RigidBody>()->SetKinematic(false);
       bud->SetActive(true);
       _unpouredBuds.push_back(bud);
     }
@@ -84,6 +85,7 @@ void WeighWeedJob::TakeJar() {
 }
 
 void WeighWeedJob::OpenJar() {
+  for (const Ref<SceneObject>& bud : _unpouredBuds) bud->Get<RigidBody>()->SetKinematic(false);
   _pickedJar->OpenCap({}, true);
   _takeInput = true;
   Tween::Rotate(_pickedJar, _weedWeighSpillPoint->Rotation(), kLeanSeconds);

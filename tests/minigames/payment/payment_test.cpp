@@ -1,4 +1,5 @@
 #include "engine/canvas/label.h"
+#include "engine/render/camera.h"
 #include "game/customers/customer_entrance.h"
 #include "game/input/input_controller.h"
 #include "game/loaders/level_loading_behaviour.h"
@@ -82,11 +83,20 @@ TEST_F(PaymentTest, TheKeypadTakesAsManyDigitsAsThePriceHasAndAcceptsAnySum) {
               testing::ElementsAre(IsNear(Piece("Key4").Position()), IsNear(Piece("Key5").Position()),
                                    IsNear(Piece("KeyOk").Position())));
 
-  const std::pair<std::string_view, std::string_view> kEntries[] = {
-      {"Key9", "9_$"}, {"Key9", "99$"}, {"Key1", "99$"}, {"KeyReset", "__$"}, {"Key7", "7_$"}};
-  for (const auto& [key, entry] : kEntries) {
+  // The hand shows the key that the entry needs next, also after a reset.
+  const struct {
+    std::string_view key, entry, hand;
+  } kEntries[] = {{"Key9", "9_$", "Key5"},
+                  {"Key9", "99$", "KeyOk"},
+                  {"Key1", "99$", "KeyOk"},
+                  {"KeyReset", "__$", "Key4"},
+                  {"Key7", "7_$", "Key5"}};
+  for (const auto& [key, entry, hand] : kEntries) {
     Tap(key);
     EXPECT_EQ(TextOf("Entry"), entry) << key;
+    EXPECT_THAT(Vec2(Scene::FindObject("HintHand")->Position()),
+                IsNear(Vec2(Camera::Main()->WorldToScreenPoint(Piece(hand).Position())), 1))
+        << key;
   }
 
   Tap("KeyOk");

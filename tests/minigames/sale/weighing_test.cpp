@@ -154,6 +154,17 @@ TEST_F(WeighingTest, AJarPouredBesideTheScaleEndsTheJob) {
   EXPECT_NEAR(job->PouredWeight(), 6.6, 0.05);
 }
 
+// The jar is carried to the scale in a few long frames on a slow machine.
+TEST_F(WeighingTest, NoBudLeavesTheJarBeforeAFingerTipsIt) {
+  for (const double fps : {20.0, 30.0, 60.0}) {
+    SetFrameRate(fps);
+    PlayUntilWeighing({.level = 7});
+    Run(4);
+    EXPECT_EQ(job->PouredWeight(), 0) << fps << " frames a second";
+    Relaunch();
+  }
+}
+
 TEST_F(WeighingTest, OnlyAHeldFingerTiltsTheOpenJar) {
   PlayUntilWeighing({});
   finger.Hold(kAnywhere, 1);
