@@ -32,6 +32,7 @@ struct PhysicsWorld::BodyEntry {
   bool isDynamic = false;
   std::vector<const PlacedCollider*> solids;  ///< Only good within a step.
   std::optional<DynamicBody> dynamic;
+  std::optional<Pose> stepped;  ///< Where its object stood after the last step that it was in.
 };
 
 PhysicsWorld& PhysicsWorld::Get() { return *world; }
@@ -99,7 +100,11 @@ void PhysicsWorld::Step() {
   std::vector<ColliderPair> touches = Simulate(PullBodies());
   PushBodies();
   _contacts.Report(Colliders(), std::move(touches));
-  for (const auto& entry : _bodies) entry->smoother.EndStep();
+  for (const auto& entry : _bodies) {
+    const SceneObject& object = entry->body.Object();
+    entry->stepped = Pose{object.Position(), object.Rotation()};
+    entry->smoother.EndStep();
+  }
 }
 
 void PhysicsWorld::GroupColliders() {
@@ -137,7 +142,7 @@ std::vector<Carry> PhysicsWorld::PullBodies() {
       if (!dynamic->Reshape(entry->solids)) dynamic.reset();
       entry->body.WakeUp();
     }
-    if (!dynamic) dynamic.emplace(*_simulation, entry->body, entry->solids);
+    if (!dynamic) dynamic.emplace(*_simulation, entry->body, entry->solids, entry->stepped);
     if (const std::optional<Carry> carry = dynamic->Pull()) carries.push_back(*carry);
   }
   return carries;

@@ -11,11 +11,11 @@ using testing::Truly;
 
 class PourTest : public EngineTest {
  protected:
-  /// Drops 100 pieces of 2 cm into the jar, as its children or free.
-  void Fill(bool asChildren) {
+  /// Drops pieces of 2 cm into the jar, as its children or free, sixteen to a layer.
+  void Fill(bool asChildren, int count = 100) {
     _jar = Template<>::Load("Samples/Pour").Instantiate()->Find("Jar");
     _pieces.clear();
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < count; ++i) {
       const Vec3 place = Vec3(i % 4 - 1.5f, i / 16 + 1, i / 4 % 4 - 1.5f) * 0.026f;
       _pieces.push_back(Template<RigidBody>::Load("Samples/Piece")
                             .Instantiate({asChildren ? _jar : nullptr, _jar->Position() + place,
@@ -89,6 +89,32 @@ TEST_F(PourTest, PiecesAtRestRideASlidingJarAsleepAndWakeWhenItTurns) {
   Tween::Rotate(_jar, Vec3(0, 0, 20), 0.5f);
   Run(0.1);
   EXPECT_FALSE(asleep());
+}
+
+// A hand carries the jar off and turns it, a slow frame's worth at a time. Its pieces were fixed in it until
+// then, and are let loose once the first move has reached them.
+TEST_F(PourTest, PiecesLetLooseAsTheirJarIsCarriedOffStayInIt) {
+  const auto isInJar = [](Vec3 p) { return Length(Vec2(p.x, p.z)) < 0.08f && p.y > 0 && p.y < 0.2f; };
+  for (const int frameRate : {20, 60, 144}) {
+    SCOPED_TRACE(fmt::format("{} frames a second", frameRate));
+    Relaunch();
+    SetFrameRate(frameRate);
+    Fill(true, 48);
+    for (const Ref<RigidBody>& piece : _pieces) piece->SetKinematic(true);
+    SceneObject& hand = Spawn("{}");
+    hand.SetPosition(_jar->Position() + Vec3(0, 0.2f, 0));
+    _jar->SetParent(hand);
+    Run(0.2);
+
+    Tween::Move(hand, hand.Position() + Vec3(0.3f, -0.3f, -1), 1).SetEase(Ease::Linear);
+    Tween::Rotate(hand, Vec3(-60, 0, 0), 1).SetEase(Ease::Linear);
+    Tick();
+    for (const Ref<RigidBody>& piece : _pieces) piece->SetKinematic(false);
+    for (int i = 0; i < 12; ++i) {
+      Run(0.1);
+      ASSERT_THAT(Places(_jar), Each(Truly(isInJar))) << "after " << i + 1 << " tenths of a second";
+    }
+  }
 }
 
 TEST_F(PourTest, TheSameSeedGivesTheSamePile) {

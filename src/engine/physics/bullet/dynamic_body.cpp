@@ -39,10 +39,11 @@ btVector3 Limited(const btVector3& v, float limit) {
 
 }  // namespace
 
-DynamicBody::DynamicBody(Simulation& simulation, RigidBody& body, Colliders colliders)
+DynamicBody::DynamicBody(Simulation& simulation, RigidBody& body, Colliders colliders,
+                         const std::optional<Pose>& stepped)
     : _body(body),
       _solid(simulation, SettingsFor(body, colliders), PoseOf(body.Object())),
-      _placed(PoseOf(body.Object())) {
+      _placed(stepped.value_or(PoseOf(body.Object()))) {
   TakeMeasures(colliders);
   btRigidBody& solid = _solid.Body();
   solid.setRestitution(body._bounciness);

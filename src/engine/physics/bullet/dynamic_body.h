@@ -13,7 +13,11 @@ class DynamicBody {
  public:
   using Colliders = std::span<const PlacedCollider* const>;
 
-  DynamicBody(Simulation& simulation, RigidBody& body, Colliders colliders);
+  /// `stepped` is where the object stood after the last step, if the body was in it, as a kinematic one say.
+  /// What code has moved it by since is carried as any move is: a container moved along with it has it
+  /// aboard.
+  DynamicBody(Simulation& simulation, RigidBody& body, Colliders colliders,
+              const std::optional<Pose>& stepped);
 
   /// False once its colliders are others, or have changed in shape, place or layer.
   bool Fits(Colliders colliders) const;
