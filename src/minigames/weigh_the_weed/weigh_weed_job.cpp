@@ -70,8 +70,8 @@ void WeighWeedJob::TakeJar() {
   _pickedJar->WeedTriggerExit.Add(this, &WeighWeedJob::OnBudLeftJar);
   _pickedJar->CanFireTriggerExitEvent = true;
 
-  // The buds ride in the closed jar as part of it: loose, those by the wall were left behind when a long
-  // frame moved the jar further than they could follow, and fell beside the scale before the pour.
+  // The buds ride to the scale fixed in the closed jar, and settle when the cap comes off: shaken loose on
+  // the way, they lie further from the mouth, and the first hold takes longer to pour.
   for (const auto& buds : {_pickedJar->GetAdditionalBudsInsideJar(), _pickedJar->GetBudsInsideJar()}) {
     for (const Ref<SceneObject>& bud : buds) {
       bud->SetActive(true);
