@@ -70,10 +70,9 @@ void WeighWeedJob::TakeJar() {
   _pickedJar->WeedTriggerExit.Add(this, &WeighWeedJob::OnBudLeftJar);
   _pickedJar->CanFireTriggerExitEvent = true;
 
-  // The buds ride to the scale fixed in the closed jar, and settle when the cap comes off: shaken loose on
-  // the way, they lie further from the mouth, and the first hold takes longer to pour.
   for (const auto& buds : {_pickedJar->GetAdditionalBudsInsideJar(), _pickedJar->GetBudsInsideJar()}) {
     for (const Ref<SceneObject>& bud : buds) {
+      bud->Get<RigidBody>()->SetKinematic(false);
       bud->SetActive(true);
       _unpouredBuds.push_back(bud);
     }
@@ -85,7 +84,6 @@ void WeighWeedJob::TakeJar() {
 }
 
 void WeighWeedJob::OpenJar() {
-  for (const Ref<SceneObject>& bud : _unpouredBuds) bud->Get<RigidBody>()->SetKinematic(false);
   _pickedJar->OpenCap({}, true);
   _takeInput = true;
   Tween::Rotate(_pickedJar, _weedWeighSpillPoint->Rotation(), kLeanSeconds);
