@@ -79,9 +79,11 @@ TEST_F(PaymentTest, TheKeypadTakesAsManyDigitsAsThePriceHasAndAcceptsAnySum) {
       this, [&](int paid, int due) { payments.emplace_back(paid, due); });
   Run(1.5);
   EXPECT_EQ(TextOf("Cost"), "Cost:45$");
-  EXPECT_THAT(job.As<TakePaymentJob>()->GetTutorialData()->TutorialSpritePositions,
-              testing::ElementsAre(IsNear(Piece("Key4").Position()), IsNear(Piece("Key5").Position()),
-                                   IsNear(Piece("KeyOk").Position())));
+  EXPECT_THAT(job.As<TakePaymentJob>()->GetTutorialData(),
+              testing::Optional(testing::Field(
+                  &TutorialData::TutorialSpritePositions,
+                  testing::ElementsAre(IsNear(Piece("Key4").Position()), IsNear(Piece("Key5").Position()),
+                                       IsNear(Piece("KeyOk").Position())))));
 
   // The hand shows the key that the entry needs next, also after a reset.
   const struct {
