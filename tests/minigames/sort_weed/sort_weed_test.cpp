@@ -41,14 +41,8 @@ class SortWeedTest : public GameTest {
     The("Pipe").SetPosition({spot.x, The("Pipe").Position().y, spot.z});
     Run(seconds);
   }
-  /// Holds the pipe where its suction, which leans along the view, reaches down to each bud of a colour.
   void Collect(ItemSelectionType type) {
-    const SceneObject& pipe = The("Pipe");
-    for (const Ref<Bud>& bud : Buds(type)) {
-      const Vec3 down = -The("Suction").Up();
-      const Vec3 spot = bud->Object().Position();
-      Hover(spot - down * ((spot.y - pipe.Position().y) / down.y));
-    }
+    for (const Ref<Bud>& bud : Buds(type)) Hover(bud->Object().Position());
   }
 };
 

@@ -7,15 +7,11 @@ namespace {
 
 using Bud = VacuumableItemBehaviour;
 
-/// Drags the pipe until it is over a spot, wherever on the screen the finger holds it: straight over it to
-/// drop what it holds, or so that its suction, which may lean, reaches down to it.
-void Steer(Player& player, const SceneObject& pipe, const SceneObject& spot, bool bySuction,
+/// Drags the pipe until it is straight over a spot, wherever on the screen the finger holds it.
+void Steer(Player& player, const SceneObject& pipe, const SceneObject& spot,
            const std::function<bool()>& isDone) {
-  const SceneObject& suction = *pipe.Find("Suction");
   const auto way = [&] {
-    const Vec3 down = bySuction ? -suction.Up() : Vec3(0, -1, 0);
-    const Vec3 reach = down * ((spot.Position().y - pipe.Position().y) / down.y);
-    const Vec3 above(spot.Position().x - reach.x, pipe.Position().y, spot.Position().z - reach.z);
+    const Vec3 above(spot.Position().x, pipe.Position().y, spot.Position().z);
     return Aim(above).Pixel() - Aim(pipe).Pixel();
   };
   if (!player.IsDown()) player.Press(Player::FreeSpot());
@@ -42,10 +38,10 @@ GC_SCRIPT(SortContainerJobBehaviour, job) {
 
   const auto next = std::ranges::find(left, job.Type, [](const auto& bud) { return bud->Type; });
   if (next != left.end()) {
-    Steer(player, pipe, (*next)->Object(), true, [&] { return (*next)->state == Bud::State::Done; });
+    Steer(player, pipe, (*next)->Object(), [&] { return (*next)->state == Bud::State::Done; });
   } else if (!held.empty()) {
     player.Snap();
-    Steer(player, pipe, Look(job, held[0]->Type == ItemSelectionType::First ? "GreenArea" : "RedArea"), false,
+    Steer(player, pipe, Look(job, held[0]->Type == ItemSelectionType::First ? "GreenArea" : "RedArea"),
           [] { return false; });
     player.Wait(Player::kReaction);
     player.Release();
