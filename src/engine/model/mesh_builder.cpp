@@ -66,11 +66,13 @@ Surface PlaceCopies(const Surface& original, const Part& part, const Form& form)
 /// Builds a recipe at rest, and then in each of its blend shapes.
 class Builder {
  public:
+  explicit Builder(float detail) : _detail(detail) {}
+
   /// The first call must be the one without a name.
   Surface Build(const Part& root, const std::optional<std::string>& morph = {}) {
     _morph = morph;
     _choices.Rewind();
-    return BuildPart(root, {});
+    return BuildPart(root, {.detail = _detail});
   }
 
   const std::vector<std::string>& Slots() const { return _slots; }
@@ -86,7 +88,8 @@ class Builder {
   Surface BuildBody(const Part& part, const Form& form, const Surroundings& surroundings) {
     Surface surface;
     if (form.shape) {
-      surface = BuildShape(*form.shape, {_choices, surroundings.detail, surroundings.scale, part.sides});
+      surface =
+          BuildShape(*form.shape, {_choices, surroundings.detail, surroundings.scale, part.sides, _detail});
       const int slot = SlotIndex(surroundings.slot);
       for (Surface::Face& face : surface.faces) face.slot = slot;
     }
@@ -116,6 +119,7 @@ class Builder {
     return PlaceCopies(surface, part, form);
   }
 
+  float _detail;
   std::optional<std::string> _morph;
   Choices _choices;
   std::vector<std::string> _slots;
@@ -146,9 +150,9 @@ void AddVertex(MeshData& mesh, const std::vector<Surface>& poses, uint32_t index
 
 }  // namespace
 
-MeshData BuildMesh(const Part& root) {
+MeshData BuildMesh(const Part& root, float detail) {
   MeshData mesh;
-  Builder builder;
+  Builder builder(detail);
   std::vector<Surface> poses;
   poses.push_back(builder.Build(root));
   for (const std::string& name : builder.MorphNames()) {

@@ -6,7 +6,8 @@
 namespace gc::model {
 
 /// One section for each material slot, and one blend shape, in alphabetical order, for each name under a
-/// `morph`.
-MeshData BuildMesh(const Part& root);
+/// `morph`. A `detail` below 1 builds it coarser: it multiplies the sides of every circle, those that the
+/// recipe gives as well, and leaves the slots and blend shapes as they are.
+MeshData BuildMesh(const Part& root, float detail = 1);
 
 }  // namespace gc::model

@@ -11,6 +11,8 @@ namespace {
 constexpr float kSidesAtUnitRadius = 46;
 constexpr float kFewestSides = 4;
 constexpr float kMostSides = 32;
+/// Fewer sides that a recipe gives are a shape of their own rather than a circle.
+constexpr int kFewestRoundSides = 8;
 
 float CircleSides(const Tessellation& tessellation, float radius) {
   const float bySize = std::min(kSidesAtUnitRadius * std::sqrt(radius * tessellation.scale), kMostSides);
@@ -32,8 +34,9 @@ void Choices::Rewind() { _next = 0; }
 
 int Tessellation::Sides(float radius, float degrees) const {
   // An even count makes a shape reach its full width on both sides.
-  const float circleSides =
-      sides > 0 ? static_cast<float>(sides) : 2 * std::round(CircleSides(*this, radius) / 2);
+  const float given = std::max(std::round(static_cast<float>(sides) * sidesScale),
+                               static_cast<float>(std::min(sides, kFewestRoundSides)));
+  const float circleSides = sides > 0 ? given : 2 * std::round(CircleSides(*this, radius) / 2);
   return choices.Decide(Share(circleSides, degrees));
 }
 

@@ -24,6 +24,8 @@ struct Tessellation {
   float detail = 1;  ///< Multiplies every count.
   float scale = 1;   ///< By how much the shape will be enlarged.
   int sides = 0;     ///< Sides of the shape's main circle; 0 leaves them to its size.
+  /// Multiplies `sides`, which then stay at least eight, so that a square or a hexagon keeps its shape.
+  float sidesScale = 1;
 
   /// Sides for `degrees` of the shape's main circle.
   int Sides(float radius, float degrees = 360) const;

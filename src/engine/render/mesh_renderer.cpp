@@ -13,8 +13,10 @@ Global<std::map<const Model*, std::weak_ptr<gpu::Mesh>>> sharedMeshes;
 std::shared_ptr<gpu::Mesh> MeshOf(const Asset<Model>& model) {
   // The mesh keeps its model loaded, so no other model can come to have the address that it is found by.
   const auto make = [&] {
-    return std::make_shared<gpu::Mesh>(
-        std::shared_ptr<const MeshData>(std::make_shared<Asset<Model>>(model), &model->Mesh()));
+    const auto keeper = std::make_shared<Asset<Model>>(model);
+    return std::make_shared<gpu::Mesh>(std::shared_ptr<const MeshData>(keeper, &model->Mesh()), [keeper] {
+      return std::shared_ptr<const MeshData>(keeper, &(*keeper)->CoarseMesh());
+    });
   };
   if (!model->Mesh().blendShapes.empty()) return make();
 

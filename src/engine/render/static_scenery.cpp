@@ -52,7 +52,8 @@ void StaticScenery::Merge(std::vector<MeshDraw>& draws, std::size_t first) {
                                            std::not_fn(isMergeable));
 
   const auto isMerged = [this](const MeshDraw& draw) { return _signatures.contains(draw.Key()); };
-  if (draws.end() - still != std::ssize(_signatures) || !std::all_of(still, draws.end(), isMerged)) {
+  if (draws.end() - still != std::ssize(_signatures) || !std::all_of(still, draws.end(), isMerged) ||
+      (_mesh && _mesh->IsLost())) {
     Rebuild({still, draws.end()});
   }
   draws.erase(still, draws.end());
@@ -86,6 +87,7 @@ void StaticScenery::Rebuild(std::span<const MeshDraw> still) {
   }
 
   _mesh = std::make_unique<gpu::Mesh>(std::move(data));
+  _mesh->LeaveToTheDriver();
   for (MeshDraw& group : _merged) {
     group.mesh = _mesh.get();
     // A new owner each time, or the shadows would take the scenery for something that moves.

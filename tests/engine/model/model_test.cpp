@@ -124,6 +124,32 @@ TEST_F(ModelTest, DetailFollowsSizeUnlessItIsSet) {
   EXPECT_LT(triangles("{parts: [{sphere: 0.2}], detail: 0.5}") * 3, triangles("{sphere: 0.2}"));
 }
 
+TEST_F(ModelTest, TheCoarseMeshHalvesTheSidesOfCirclesAndKeepsWhatMakesAShape) {
+  const auto triangles = [](const char* yaml) {
+    const Model model(Node::ParseYaml(yaml, "Test.model.yaml"));
+    return std::pair(model.Mesh().indices.size() / 3, model.CoarseMesh().indices.size() / 3);
+  };
+  const std::tuple<const char*, size_t, size_t> cases[] = {
+      {"{cylinder: [1, 1], sides: 26, ends: open}", 52, 26},
+      {"{cylinder: [1, 1], sides: 12, ends: open}", 24, 16},
+      {"{cylinder: [1, 1], sides: 6, ends: open}", 12, 12},
+      {"{box: 1}", 12, 12},
+  };
+  for (const auto& [yaml, full, coarse] : cases) EXPECT_EQ(triangles(yaml), std::pair(full, coarse)) << yaml;
+  const auto [sphere, coarseSphere] = triangles("{sphere: 0.3}");
+  EXPECT_LT(coarseSphere * 3, sphere);
+
+  const Model model(Node::ParseYaml(
+      "{slots: [green], parts: [{sphere: 1, material: green, morph: {Big: {scale: 2}}}, {cylinder: [1, 1]}]}",
+      "Test.model.yaml"));
+  const MeshData& coarse = model.CoarseMesh();
+  EXPECT_THAT(coarse.sections,
+              ElementsAre(Field(&MeshSection::slot, "green"), Field(&MeshSection::slot, "")));
+  ASSERT_THAT(coarse.blendShapes, ElementsAre(Field(&BlendShape::name, "Big")));
+  EXPECT_EQ(coarse.blendShapes[0].positionOffsets.size(), coarse.vertices.size());
+  EXPECT_NEAR(coarse.bounds.max.y, model.Mesh().bounds.max.y, 1e-4f);
+}
+
 TEST_F(ModelTest, PaintIsInheritedAndTheOutermostPaletteHolds) {
   WriteContent("Test/Arm.model.yaml", R"(
 palette: {skin: "#111111"}

@@ -104,6 +104,25 @@ TEST_F(RenderTest, AShadowFollowsItsCasterWhileStillThingsAreNotDrawnAgain) {
   EXPECT_FALSE(isShaded(0));
 }
 
+TEST_F(RenderTest, AShadowIsCastByTheCoarseMeshInItsRenderersBlend) {
+  Spawn("Light: {direction: [0, -1, 1], contactShadowStrength: 0}");
+  Spawn("MeshRenderer: {model: {box: [9, 9, 0.1]}}");
+  WriteContent("Post.model.yaml", "{cylinder: [0.4, 0.8], sides: 26, morph: {Aside: {at: [2, 0, 0]}}}");
+  SceneObject& caster = Spawn("{position: [-1, 2, -2], MeshRenderer: {model: Post}}");
+  const Ref<MeshRenderer> renderer = caster.Get<MeshRenderer>();
+  const auto isShaded = [](float x) { return Seen({x, 0, 0}).r < Seen({x, -3, 0}).r - 30; };
+  EXPECT_TRUE(isShaded(-1));
+  EXPECT_FALSE(isShaded(1));
+
+  renderer->SetBlendShapeWeight(renderer->BlendShapeIndex("Aside"), 100);
+  Seen({});
+  // The floor's 12 with the post's coarse mesh, rather than its 104.
+  EXPECT_EQ(renderer->GetModel()->Mesh().indices.size() / 3, 104);
+  EXPECT_EQ(Render::LastStats().shadowTriangles, 12 + renderer->GetModel()->CoarseMesh().indices.size() / 3);
+  EXPECT_TRUE(isShaded(1));
+  EXPECT_FALSE(isShaded(-1));
+}
+
 TEST_F(RenderTest, MergedSceneryIsOneDrawAndStillFollowsItsObjects) {
   Spawn("Light: {shadowStrength: 0}");
   SceneObject& scenery = Spawn(R"(
@@ -205,11 +224,17 @@ TEST_F(RenderTest, DrawingOutlivesAnApplicationAndAContext) {
   Spawn("SpriteRenderer: {sprite: Flag, size: 2}");
   EXPECT_THAT(Seen({0, -2, 0}), Shows(kGreen));
 
+  Spawn(
+      "{position: [0, 2, 0], StaticScenery: , children: [{MeshRenderer: {model: {box: 1, material: "
+      "glow}}}]}");
+  EXPECT_THAT(Seen({0, 2, 0}), Shows(Color32{255, 255, 255, 255}));
+
   context.reset();
   EXPECT_THAT([] { Seen({}); }, FailsWith("GlContext"));
   context = GlContext::Offscreen();
   EXPECT_THAT(Seen({0, -2, 0}), Shows(kGreen));
   EXPECT_THAT(Seen({0, 0.5f, 0}), Shows(kRed));
+  EXPECT_THAT(Seen({0, 2, 0}), Shows(Color32{255, 255, 255, 255}));
 }
 
 TEST_F(RenderTest, DebugShapesLastAsLongAsAsked) {

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/error.h"
+
 namespace gc::gpu {
 namespace {
 
@@ -23,7 +25,20 @@ void Upload(GLenum binding, const Handle& buffer, const std::vector<T>& items) {
 
 }  // namespace
 
-Mesh::Mesh(std::shared_ptr<const MeshData> data) : _data(std::move(data)) { Reshaped(); }
+Mesh::Mesh(std::shared_ptr<const MeshData> data, DataMaker makeCoarse)
+    : _data(std::move(data)), _makeCoarse(std::move(makeCoarse)) {
+  Reshaped();
+}
+
+Mesh& Mesh::Coarse() {
+  if (const DataMaker make = std::exchange(_makeCoarse, {})) {
+    std::shared_ptr<const MeshData> coarse = make();
+    if (coarse->indices.size() < _data->indices.size()) _coarse = std::make_unique<Mesh>(std::move(coarse));
+  }
+  if (!_coarse) return *this;
+  _coarse->SetBlendShapeWeights(_weights);
+  return *_coarse;
+}
 
 void Mesh::SetBlendShapeWeights(const std::vector<float>& weights) {
   if (_data->blendShapes.empty() || weights == _weights) return;
@@ -61,9 +76,13 @@ void Mesh::Reshaped() {
 }
 
 void Mesh::Bind() {
+  if (IsLost()) Fail("a mesh whose vertices only the graphics driver held is drawn in another context");
   if (!_layout) Create();
   glBindVertexArray(_layout.Id());
   if (!std::exchange(_isUploaded, true)) Upload(GL_ARRAY_BUFFER, _vertices, Vertices());
+  if (_isLeftToTheDriver && !std::exchange(_isOnlyWithTheDriver, true)) {
+    _data = std::make_shared<const MeshData>(MeshData{.sections = _data->sections, .bounds = _data->bounds});
+  }
 }
 
 void Mesh::Create() {

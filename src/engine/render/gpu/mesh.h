@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -18,7 +19,11 @@ class Mesh {
     Bounds bounds;
   };
 
-  explicit Mesh(std::shared_ptr<const MeshData> data);
+  using DataMaker = std::function<std::shared_ptr<const MeshData>()>;
+
+  /// `makeCoarse` gives the same shape with fewer triangles and the same sections and blend shapes. It is
+  /// called on first use, since most meshes never need it.
+  explicit Mesh(std::shared_ptr<const MeshData> data, DataMaker makeCoarse = {});
 
   const MeshData& Data() const { return *_data; }
   std::span<const Run> RunsOf(int section) const { return _sections[section].runs; }
@@ -28,6 +33,13 @@ class Mesh {
 
   /// From 0 to 100 each.
   void SetBlendShapeWeights(const std::vector<float>& weights);
+  /// The coarse mesh in the same blend, or this one where there is none with fewer triangles.
+  Mesh& Coarse();
+  /// Frees the vertices and indices in main memory once the graphics driver holds them, for a mesh that
+  /// never changes shape. It cannot upload them again, so it is lost with the context that holds them.
+  void LeaveToTheDriver() { _isLeftToTheDriver = true; }
+  bool IsLost() const { return _isOnlyWithTheDriver && !_layout; }
+  /// Fails for a mesh that is lost.
   void Bind();
 
  private:
@@ -41,11 +53,15 @@ class Mesh {
   void Create();
 
   std::shared_ptr<const MeshData> _data;
+  DataMaker _makeCoarse;
+  std::unique_ptr<Mesh> _coarse;
   std::vector<float> _weights;
   std::vector<Vertex> _blended;
   std::vector<Section> _sections;
   std::uint64_t _version = 0;
   bool _isUploaded = false;
+  bool _isLeftToTheDriver = false;
+  bool _isOnlyWithTheDriver = false;
   Handle _layout;
   Handle _vertices;
   Handle _indices;

@@ -33,6 +33,10 @@ bool IsLitPerVertex(const MeshDraw& draw) {
 
 }  // namespace
 
+Mesh& MeshPass::MeshOf(const MeshDraw& draw) const {
+  return _detail == Detail::Coarse ? draw.mesh->Coarse() : *draw.mesh;
+}
+
 float MeshPass::FarthestDepth(const Bounds& box) const {
   return _view.DepthOf(box.Center()) + Dot(box.Extents(), glm::abs(_view.Forward()));
 }
@@ -67,7 +71,7 @@ void MeshPass::Draw(const MeshDraw& draw) {
     SetBlending(blends ? Blending::Premultiplied : Blending::Replace);
     SetDepth(blends ? DepthUse::Test : DepthUse::TestAndWrite);
     glFrontFace(glm::determinant(glm::mat3(draw.matrix)) < 0 ? GL_CCW : GL_CW);
-    draw.mesh->Bind();
+    MeshOf(draw).Bind();
 
     const bool isDoubleSided = draw.material->IsDoubleSided();
     (isDoubleSided && !blends ? glDisable : glEnable)(GL_CULL_FACE);
@@ -121,7 +125,7 @@ void MeshPass::SetSharedUniforms(const Program& program) const {
 
 void MeshPass::DrawRuns(const MeshDraw& draw) {
   _runs.clear();
-  for (const Mesh::Run& run : draw.mesh->RunsOf(draw.section)) {
+  for (const Mesh::Run& run : MeshOf(draw).RunsOf(draw.section)) {
     const Bounds bounds = run.bounds.Transformed(draw.matrix);
     if (_view.Sees(bounds)) _runs.emplace_back(FarthestDepth(bounds), &run);
   }

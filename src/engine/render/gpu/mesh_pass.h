@@ -18,8 +18,11 @@ struct ShadowLookup {
 class MeshPass {
  public:
   enum class Output { Depth, Positions, Lit };
+  /// Coarse meshes have half the sides to each circle, and are made when first drawn.
+  enum class Detail { Fine, Coarse };
 
-  MeshPass(const View& view, Output output) : _view(view), _output(output) {}
+  MeshPass(const View& view, Output output, Detail detail = Detail::Fine)
+      : _view(view), _output(output), _detail(detail) {}
   MeshPass(const View& view, const Lighting& lighting, const ShadowLookup& shadows)
       : _view(view), _output(Output::Lit), _lighting(lighting), _shadows(shadows) {}
 
@@ -32,10 +35,12 @@ class MeshPass {
   const Program& UseProgramFor(const MeshDraw& draw);
   void SetSharedUniforms(const Program& program) const;
   void DrawRuns(const MeshDraw& draw);
+  Mesh& MeshOf(const MeshDraw& draw) const;
   float FarthestDepth(const Bounds& box) const;
 
   View _view;
   Output _output;
+  Detail _detail = Detail::Fine;
   Lighting _lighting;
   ShadowLookup _shadows;
   std::uint32_t _indicesSinceFlush = 0;

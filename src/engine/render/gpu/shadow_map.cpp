@@ -157,7 +157,8 @@ PixelBox ShadowMap::DrawMoving(std::span<const MeshDraw> draws, const View& ligh
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _kept.Whole().framebuffer);
   glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x, box.max.y,
                     GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-  MeshPass pass(light, MeshPass::Output::Depth);
+  // They are drawn in every picture, and blurred: coarse meshes do as well.
+  MeshPass pass(light, MeshPass::Output::Depth, MeshPass::Detail::Coarse);
   for (const MeshDraw* draw : moving) pass.Draw(*draw);
   return box;
 }
