@@ -71,6 +71,8 @@ void SelectPurchasableToolJob::Select(SceneObject& model) {
   const auto order = std::ranges::find(_remainingOrders, tool);
   _remainingOrders.erase(order != _remainingOrders.end() ? order : _remainingOrders.begin());
   _selectedTools.push_back(tool);
+  // A tool on its way to the counter is no longer on the shelf: a tap on it would count it twice.
+  model.SetLayer({});
   Tween::Move(model, _toolDestinationOnSelect->Position(), kFlightSeconds);
 
   if (_remainingOrders.empty()) {

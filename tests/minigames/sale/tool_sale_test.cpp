@@ -1,4 +1,5 @@
 #include "engine/canvas/label.h"
+#include "engine/render/camera.h"
 #include "game/loaders/level_loading_behaviour.h"
 #include "minigames/tool_sale/purchasable_tool_order_screen_behaviour.h"
 #include "minigames/tool_sale/select_purchasable_tool_job.h"
@@ -39,14 +40,18 @@ class ToolSaleTest : public GameTest {
     FAIL() << "no choice to tap";
   }
 
-  /// Taps each of `tools` on the shelf, and returns what the bubble asks for after each tap.
-  std::vector<PurchasableToolPtr> PickOnShelf(const std::vector<PurchasableToolPtr>& tools) {
+  /// Orders the right tools, and waits until the shelf takes taps.
+  Ref<SelectPurchasableToolJob> OpenShelf() {
     Choose(true);
     Choose(true);
     EXPECT_TRUE(RunUntil([] { return static_cast<bool>(CurrentJob<SelectPurchasableToolJob>()); }));
-    const Ref<SelectPurchasableToolJob> shelf = CurrentJob<SelectPurchasableToolJob>();
     Run(2);
+    return CurrentJob<SelectPurchasableToolJob>();
+  }
 
+  /// Taps each of `tools` on the shelf, and returns what the bubble asks for after each tap.
+  std::vector<PurchasableToolPtr> PickOnShelf(const std::vector<PurchasableToolPtr>& tools) {
+    const Ref<SelectPurchasableToolJob> shelf = OpenShelf();
     std::vector<PurchasableToolPtr> asked;
     for (const PurchasableToolPtr& tool : tools) {
       finger.Tap(PixelOf(*Level()->Object().Find(tool->toolName)));
@@ -103,6 +108,18 @@ TEST_F(ToolSaleTest, AWrongToolOnTheShelfUsesUpTheToolAskedFor) {
   ASSERT_TRUE(wrong);
   EXPECT_THAT(PickOnShelf({wrong, Needs()[1]}), testing::ElementsAre(Needs()[1], nullptr));
   EXPECT_THAT(Data().SelectedTools, testing::ElementsAre(wrong, Needs()[1]));
+}
+
+TEST_F(ToolSaleTest, AToolOnItsWayToTheCounterIsNotPickedAgain) {
+  const Ref<SelectPurchasableToolJob> shelf = OpenShelf();
+  const SceneObject& tool = *Level()->Object().Find(Needs()[0]->toolName);
+  finger.Tap(PixelOf(tool));
+  Run(0.2);
+  ASSERT_TRUE(Camera::Main()->GetView().Sees(Bounds::Around(tool.Position(), Vec3(0.01f))));
+  finger.Tap(PixelOf(tool));
+  Run(0.3);
+  EXPECT_FALSE(shelf->IsCompleted());
+  EXPECT_EQ(shelf->NextTool(), Needs()[1]);
 }
 
 TEST_F(ToolSaleTest, TheRightToolsCountInEitherOrder) {
