@@ -1,7 +1,10 @@
 #include "engine/render/gpu/world_pass.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/core/screen.h"
 #include "engine/render/debug_draw.h"
+#include "engine/render/gl_context.h"
 #include "engine/render/gpu/device.h"
 
 namespace gc::gpu {
@@ -92,6 +95,8 @@ void WorldPass::Draw(const DrawList& list, const View& view, Color background, I
   BindTexture(kCreasesUnit, _creases.ColorTexture());
   DrawPass(isStretched ? _resolved.Whole() : output, Blending::Replace);
   if (isStretched) _resolved.Whole().StretchTo(output);
+  // A software renderer shades the picture while the canvas over it is still being handed over.
+  if (GlContext::Current().IsSoftware()) glFlush();
 }
 
 void WorldPass::FindCreases(const View& view) {
