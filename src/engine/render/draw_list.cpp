@@ -15,6 +15,7 @@ void DrawList::Add(const SceneObject& object) {
   const std::size_t firstMesh = meshes.size();
   const std::size_t firstFlat = flats.size();
   const std::size_t firstLayer = layers.size();
+  const std::size_t firstOccluder = occluders.size();
   StaticScenery* scenery = nullptr;
 
   for (const std::unique_ptr<Component>& component : object.Components()) {
@@ -33,6 +34,7 @@ void DrawList::Add(const SceneObject& object) {
   if (isOnScreen) {
     meshes.resize(firstMesh);
     flats.resize(firstFlat);
+    occluders.resize(firstOccluder);
   } else if (scenery) {
     scenery->Merge(meshes, firstMesh);
   }

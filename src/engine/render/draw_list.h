@@ -35,6 +35,9 @@ struct DrawList {
   std::vector<MeshDraw> meshes;
   std::vector<FlatDrawable*> flats;
   std::vector<ScreenLayer*> layers;
+  /// Opaque rectangles, corner by corner; their normal, by the right-hand rule, points to the side they
+  /// hide from.
+  std::vector<std::array<Vec3, 4>> occluders;
 
  private:
   void Add(const SceneObject& object);

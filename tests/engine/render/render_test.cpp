@@ -123,6 +123,23 @@ TEST_F(RenderTest, AShadowIsCastByTheCoarseMeshInItsRenderersBlend) {
   EXPECT_FALSE(isShaded(-1));
 }
 
+TEST_F(RenderTest, WhatAnOccluderHidesIsLeftOutWhileItsMeshShows) {
+  // Mirrored, and seen from the side it faces all the same.
+  SceneObject& wall = Spawn(R"(
+position: [0, 0, -2]
+scale: [-1, 1, 1]
+MeshRenderer: {model: {box: [4, 8, 0.2], material: glow}, tint: '#00FF00'}
+Occluder: {size: [4, 8], center: [0, 0, -0.1], facing: -1})");
+  Box("color: '#FF0000'", {0, 0, 2});
+  EXPECT_THAT(Seen({0, 0, 0}), Shows(kGreen));
+  EXPECT_EQ(Render::LastStats().triangles, 12);
+
+  wall.Get<MeshRenderer>()->SetTint(Color(0, 1, 0, 0.5f));
+  EXPECT_THAT(Seen({0, 0, 0}), Shows(Color32(127, 128, 0, 255)));
+  wall.Get<MeshRenderer>()->SetEnabled(false);
+  EXPECT_THAT(Seen({0, 0, 0}), Shows(kRed));
+}
+
 TEST_F(RenderTest, MergedSceneryIsOneDrawAndStillFollowsItsObjects) {
   Spawn("Light: {shadowStrength: 0}");
   SceneObject& scenery = Spawn(R"(

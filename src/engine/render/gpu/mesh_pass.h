@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gpu/occlusion.h"
 #include "engine/render/gpu/program.h"
 #include "engine/render/light.h"
 
@@ -14,7 +15,8 @@ struct ShadowLookup {
   float texelSize = 0;  ///< In the world.
 };
 
-/// Draws meshes through one view into the bound target, leaving out the runs of triangles that are not in it.
+/// Draws meshes through one view into the bound target, leaving out the runs of triangles that are not in it
+/// or are hidden.
 class MeshPass {
  public:
   enum class Output { Depth, Positions, Lit };
@@ -23,8 +25,13 @@ class MeshPass {
 
   MeshPass(const View& view, Output output, Detail detail = Detail::Fine)
       : _view(view), _output(output), _detail(detail) {}
-  MeshPass(const View& view, const Lighting& lighting, const ShadowLookup& shadows)
-      : _view(view), _output(Output::Lit), _lighting(lighting), _shadows(shadows) {}
+  /// Leaves out what `occlusion` hides.
+  MeshPass(const View& view, const Lighting& lighting, const ShadowLookup& shadows, Occlusion occlusion = {})
+      : _view(view),
+        _output(Output::Lit),
+        _lighting(lighting),
+        _shadows(shadows),
+        _occlusion(std::move(occlusion)) {}
 
   /// Draws those of them that are opaque, in the order that is fastest.
   void DrawOpaque(std::span<const MeshDraw> draws);
@@ -43,6 +50,7 @@ class MeshPass {
   Detail _detail = Detail::Fine;
   Lighting _lighting;
   ShadowLookup _shadows;
+  Occlusion _occlusion;
   std::uint32_t _indicesSinceFlush = 0;
   std::vector<const Program*> _prepared;
   std::vector<std::pair<float, const Mesh::Run*>> _runs;

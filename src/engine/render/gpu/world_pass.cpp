@@ -22,16 +22,19 @@ struct Transparent {
   FlatDrawable* flat;
 };
 
-void DrawTransparent(const DrawList& list, const View& view, MeshPass& pass, Painter& painter) {
+void DrawTransparent(const DrawList& list, const View& view, MeshPass& pass, Painter& painter,
+                     const Occlusion& occlusion = {}) {
   std::vector<Transparent> things;
   for (const MeshDraw& draw : list.meshes) {
-    if (!draw.IsTransparent() || !view.Sees(draw.bounds)) continue;
+    if (!draw.IsTransparent() || !view.Sees(draw.bounds) || occlusion.Hides(draw.bounds)) continue;
     things.push_back({draw.material->Order(), view.DepthOf(draw.bounds.Center()), &draw, nullptr});
   }
   for (FlatDrawable* flat : list.flats) {
     Guarded(flat->Life(), [&] {
       const Bounds bounds = flat->WorldBounds();
-      if (view.Sees(bounds)) things.push_back({flat->Order(), view.DepthOf(bounds.Center()), nullptr, flat});
+      if (view.Sees(bounds) && !occlusion.Hides(bounds)) {
+        things.push_back({flat->Order(), view.DepthOf(bounds.Center()), nullptr, flat});
+      }
     });
   }
   std::ranges::stable_sort(things, {},
@@ -78,10 +81,11 @@ void WorldPass::Draw(const DrawList& list, const View& view, Color background, I
   _scene.Prepare(resolution);
   _scene.Whole().Bind();
   Clear(background.WithAlpha(1));
-  MeshPass pass(view, lighting, shadows);
+  const Occlusion occlusion(view, list.occluders);
+  MeshPass pass(view, lighting, shadows, occlusion);
   pass.DrawOpaque(list.meshes);
   Painter painter(view, _scene.Whole(), Painter::Space::World);
-  DrawTransparent(list, view, pass, painter);
+  DrawTransparent(list, view, pass, painter, occlusion);
   DebugDraw::Paint(painter);
   painter.Flush();
 
