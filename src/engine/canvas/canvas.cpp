@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas.h"
 
 #include "engine/canvas/canvas_drawable.h"
+#include "engine/canvas/canvas_image.h"
 #include "engine/canvas/canvas_model.h"
 #include "engine/canvas/canvas_pointer.h"
 #include "engine/canvas/canvas_rect.h"
@@ -40,6 +41,17 @@ void Canvas::Paint(Painter& painter) {
       painter.Meshes(component.Object());
     }
   });
+}
+
+bool Canvas::HidesTheWorld() const {
+  // The world's positions on a canvas are the screen's pixels.
+  const Rect screen{Vec2(), Screen::Size()};
+  bool hides = false;
+  WalkCanvas(Object(), [&](Component& component, const CanvasLook& look) {
+    const auto* image = dynamic_cast<const CanvasImage*>(&component);
+    hides = hides || (image && look.alpha >= 1 && image->Hides(screen));
+  });
+  return hides;
 }
 
 void Canvas::OnEnable() {

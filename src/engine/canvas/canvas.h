@@ -25,6 +25,7 @@ class Canvas final : public ScreenLayer {
 
   bool IsRoot() const;
   int Order() const override { return _order; }
+  bool HidesTheWorld() const override;
   void Paint(Painter& painter) override;
 
  protected:

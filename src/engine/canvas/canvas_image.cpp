@@ -112,10 +112,28 @@ Vec2 CanvasImage::AddSliced(CanvasMesh& mesh, Rect area) const {
 }
 
 Vec2 CanvasImage::AddSimple(CanvasMesh& mesh, Rect area) const {
+  const Rect drawn = SimpleArea(area);
+  mesh.AddRect(drawn, kWholeTexture, GetColor());
+  return drawn.Size();
+}
+
+Rect CanvasImage::SimpleArea(Rect area) const {
   const Vec2 room = area.Size() / _sprite->Size();
   const Vec2 size = _preserveAspect ? _sprite->Size() * std::min(room.x, room.y) : area.Size();
-  mesh.AddRect({area.Center() - size / 2.f, area.Center() + size / 2.f}, kWholeTexture, GetColor());
-  return size;
+  return {area.Center() - size / 2.f, area.Center() + size / 2.f};
+}
+
+bool CanvasImage::Hides(const Rect& area) const {
+  if (GetColor().a < 1 || _fillAmount < 1 || _hollow || (_sprite && !_sprite->IsOpaque())) return false;
+  // Turned, it covers less than the box around it.
+  const Mat4& matrix = Object().Matrix();
+  if (matrix[0][1] != 0 || matrix[1][0] != 0) return false;
+
+  const bool isSliced = _sprite && _type == ImageType::Sliced && _sprite->Border() != Vec4();
+  const Rect drawn = _sprite && !isSliced ? SimpleArea(Area()) : Area();
+  const Bounds box = Bounds{{drawn.min, 0}, {drawn.max, 0}}.Transformed(matrix);
+  return box.min.x <= area.min.x && box.min.y <= area.min.y && box.max.x >= area.max.x &&
+         box.max.y >= area.max.y;
 }
 
 void RawImage::Describe(Fields& fields) {

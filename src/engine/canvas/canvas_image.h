@@ -36,11 +36,15 @@ class CanvasImage : public CanvasDrawable {
   void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
   void Build(CanvasMesh& mesh, float pixelsPerUnit) const override;
+  /// Whether it hides all of `area`, a rectangle in the world, when nothing above it makes it see-through.
+  bool Hides(const Rect& area) const;
 
  private:
   // Both return the size at which the whole sprite would be, at the scale at which they drew it.
   Vec2 AddSliced(CanvasMesh& mesh, Rect area) const;
   Vec2 AddSimple(CanvasMesh& mesh, Rect area) const;
+  /// Where a sprite that is not sliced is drawn in `area`.
+  Rect SimpleArea(Rect area) const;
 
   Asset<Sprite> _sprite;
   ImageType _type = ImageType::Sliced;

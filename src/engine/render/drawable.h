@@ -33,6 +33,8 @@ class ScreenLayer : public Drawable {
   virtual int Order() const { return 0; }
   /// While this is false it is no layer, and hides nothing from the world.
   virtual bool OnScreen() const { return true; }
+  /// Whether it covers the whole screen with something opaque, so that the world need not be drawn.
+  virtual bool HidesTheWorld() const { return false; }
   virtual void Paint(Painter& painter) = 0;
 
   void AddTo(DrawList& list) final;

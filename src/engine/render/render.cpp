@@ -46,7 +46,12 @@ void Draw(gpu::Viewport whole, float resolution) {
   for (const Ref<Camera>& inset : Camera::WithTargetTexture()) {
     device.world.DrawInset(list, inset->GetView(1), inset->Background(), inset->TargetTexture()->Prepared());
   }
-  if (camera) {
+  const bool isHidden = std::ranges::any_of(list.layers, &ScreenLayer::HidesTheWorld);
+  if (camera && isHidden) {
+    screen.Bind();
+    gpu::Scissor(screen.box);
+    gpu::Clear(camera->Background());
+  } else if (camera) {
     const IVec2 size = glm::max(glm::round(box.Size() * resolution * Screen::RenderScale()), 1.f);
     device.world.Draw(list, camera->GetView(), camera->Background(), size, screen);
   }

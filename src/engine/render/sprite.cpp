@@ -106,4 +106,13 @@ const Texture& Sprite::TextureFor(Vec2 pixels) const {
   return *texture;
 }
 
+bool Sprite::IsOpaque() const {
+  if (!_isOpaque) {
+    const Image image =
+        _svg.empty() ? _textures.at(0)->Pixels() : Image::FromSvg(_svg, std::max(RoundToInt(_size.x), 1));
+    _isOpaque = std::ranges::all_of(image.Pixels(), [](Color32 pixel) { return pixel.a == 255; });
+  }
+  return *_isOpaque;
+}
+
 }  // namespace gc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/content/asset.h"
@@ -28,6 +29,8 @@ class Sprite {
 
   /// A texture that is sharp when the whole sprite covers that many pixels. It lasts as long as the sprite.
   const Texture& TextureFor(Vec2 pixels) const;
+  /// Whether every pixel of it is opaque, so that nothing behind shows through wherever it is drawn.
+  bool IsOpaque() const;
 
  private:
   void ReadSvgRoot();
@@ -37,6 +40,7 @@ class Sprite {
   Vec4 _border;
   Vec2 _pivot{0.5f};
   mutable std::map<int, std::shared_ptr<Texture>> _textures;  ///< By step of scale; 0 is the file's own size.
+  mutable std::optional<bool> _isOpaque;
 };
 
 }  // namespace gc

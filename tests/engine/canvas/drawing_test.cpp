@@ -81,6 +81,35 @@ TEST_F(CanvasDrawingTest, TheTreeAndTheOrdersDecideWhatIsOnTop) {
   EXPECT_EQ(picture.At(260, 270).b, 255);
 }
 
+TEST_F(CanvasDrawingTest, OnlyAnOpaqueImageOverTheWholeScreenSparesDrawingTheWorld) {
+  const struct {
+    const char* cover;
+    bool hidesTheWorld;
+  } cases[] = {
+      {"CanvasImage: {color: '#0000FF'}", true},
+      {"CanvasImage: {sprite: Screens/Sprites/Backdrop, preserveAspect: false, color: '#0000FF'}", true},
+      {"CanvasImage: {sprite: UI/Sprites/Round, color: '#0000FF'}", false},
+      {"CanvasImage: {color: '#0000FFF0'}", false},
+      {"CanvasGroup: {alpha: 0.95}, CanvasImage: {color: '#0000FF'}", false},
+      {"CanvasRect: {anchor: FillLeft, size: [1000, 0]}, CanvasImage: {color: '#0000FF'}", false},
+      {"rotation: [0, 0, 1], CanvasImage: {color: '#0000FF'}", false},
+      {"CanvasImage: {color: '#0000FF', fillAmount: 0.99}", false},
+  };
+  Picture("MeshRenderer: {model: {box: 2}, materials: [{finish: glow, color: '#FF0000'}]}");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.cover);
+    SceneObject& canvas = Spawn(fmt::format("{{Canvas: {{}}, children: [{{name: Cover, {}}}]}}", test.cover));
+    Tick();
+    const Image picture = Render::ToImage(270, 540);
+    EXPECT_EQ(Render::LastStats().triangles, test.hidesTheWorld ? 0 : 12);
+    if (test.hidesTheWorld) {
+      EXPECT_EQ(picture.At(135, 270).r, 0);
+      EXPECT_GT(picture.At(135, 270).b, 200);
+    }
+    canvas.Destroy();
+  }
+}
+
 TEST_F(CanvasDrawingTest, TextInTheWorldIsUprightOutlinedAndDrawnOnce) {
   const Image picture = Picture(R"(
     children:
