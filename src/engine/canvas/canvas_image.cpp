@@ -124,7 +124,7 @@ Rect CanvasImage::SimpleArea(Rect area) const {
 }
 
 bool CanvasImage::Hides(const Rect& area) const {
-  if (GetColor().a < 1 || _fillAmount < 1 || _hollow || (_sprite && !_sprite->IsOpaque())) return false;
+  if (GetColor().a < 1 || _fillAmount < 1 || _hollow) return false;
   // Turned, it covers less than the box around it.
   const Mat4& matrix = Object().Matrix();
   if (matrix[0][1] != 0 || matrix[1][0] != 0) return false;
@@ -132,8 +132,10 @@ bool CanvasImage::Hides(const Rect& area) const {
   const bool isSliced = _sprite && _type == ImageType::Sliced && _sprite->Border() != Vec4();
   const Rect drawn = _sprite && !isSliced ? SimpleArea(Area()) : Area();
   const Bounds box = Bounds{{drawn.min, 0}, {drawn.max, 0}}.Transformed(matrix);
-  return box.min.x <= area.min.x && box.min.y <= area.min.y && box.max.x >= area.max.x &&
-         box.max.y >= area.max.y;
+  const bool covers = box.min.x <= area.min.x && box.min.y <= area.min.y && box.max.x >= area.max.x &&
+                      box.max.y >= area.max.y;
+  // Last, since finding out the first time rasterises the sprite.
+  return covers && (!_sprite || _sprite->IsOpaque());
 }
 
 void RawImage::Describe(Fields& fields) {
