@@ -72,6 +72,7 @@ void CanvasImage::Describe(Fields& fields) {
   fields.Add("preserveAspect", _preserveAspect);
   fields.Add("corner", _corner);
   fields.Add("hollow", _hollow);
+  fields.Add("hidesTheWorld", _hidesTheWorld);
   fields.Add("fillFrom", _fillFrom);
   fields.Add("fillAmount", _fillAmount);
 }
@@ -124,7 +125,7 @@ Rect CanvasImage::SimpleArea(Rect area) const {
 }
 
 bool CanvasImage::Hides(const Rect& area) const {
-  if (GetColor().a < 1 || _fillAmount < 1 || _hollow) return false;
+  if (!_hidesTheWorld || GetColor().a < 1 || _fillAmount < 1 || _hollow) return false;
   // Turned, it covers less than the box around it.
   const Mat4& matrix = Object().Matrix();
   if (matrix[0][1] != 0 || matrix[1][0] != 0) return false;

@@ -36,7 +36,8 @@ class CanvasImage : public CanvasDrawable {
   void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
   void Build(CanvasMesh& mesh, float pixelsPerUnit) const override;
-  /// Whether it hides all of `area`, a rectangle in the world, when nothing above it makes it see-through.
+  /// Whether it is meant to hide the world, and hides all of `area`, a rectangle in the world, when nothing
+  /// above it makes it see-through.
   bool Hides(const Rect& area) const;
 
  private:
@@ -51,6 +52,9 @@ class CanvasImage : public CanvasDrawable {
   bool _preserveAspect = true;
   float _corner = 0;
   bool _hollow = false;  ///< Leaves out the middle slice, for a layer whose middle is covered anyway.
+  /// Covering the screen, it spares drawing the world. Not for a loading screen: under it the world's first
+  /// pictures, which compile, upload and merge what it needs, are best drawn unseen.
+  bool _hidesTheWorld = false;
   FillFrom _fillFrom = FillFrom::Left;
   float _fillAmount = 1;
 };

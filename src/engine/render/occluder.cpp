@@ -20,7 +20,7 @@ void Occluder::Describe(Fields& fields) {
 }
 
 void Occluder::AddTo(DrawList& list) {
-  const Ref<MeshRenderer> shown = Get<MeshRenderer>();
+  const Ref<MeshRenderer> shown = Object().GetInParents<MeshRenderer>();
   if (!shown || !shown->IsActiveAndEnabled() || shown->Tint().a < 1) return;
 
   const Mat4& matrix = Object().Matrix();

@@ -81,19 +81,24 @@ TEST_F(CanvasDrawingTest, TheTreeAndTheOrdersDecideWhatIsOnTop) {
   EXPECT_EQ(picture.At(260, 270).b, 255);
 }
 
-TEST_F(CanvasDrawingTest, OnlyAnOpaqueImageOverTheWholeScreenSparesDrawingTheWorld) {
+TEST_F(CanvasDrawingTest, OnlyAnOpaqueImageOverTheWholeScreenThatIsMeantToSparesDrawingTheWorld) {
   const struct {
     const char* cover;
     bool hidesTheWorld;
   } cases[] = {
-      {"CanvasImage: {color: '#0000FF'}", true},
-      {"CanvasImage: {sprite: Screens/Sprites/Backdrop, preserveAspect: false, color: '#0000FF'}", true},
-      {"CanvasImage: {sprite: UI/Sprites/Round, color: '#0000FF'}", false},
-      {"CanvasImage: {color: '#0000FFF0'}", false},
-      {"CanvasGroup: {alpha: 0.95}, CanvasImage: {color: '#0000FF'}", false},
-      {"CanvasRect: {anchor: FillLeft, size: [1000, 0]}, CanvasImage: {color: '#0000FF'}", false},
-      {"rotation: [0, 0, 1], CanvasImage: {color: '#0000FF'}", false},
-      {"CanvasImage: {color: '#0000FF', fillAmount: 0.99}", false},
+      {"CanvasImage: {hidesTheWorld: true, color: '#0000FF'}", true},
+      {"CanvasImage: {hidesTheWorld: true, sprite: Screens/Sprites/Backdrop, preserveAspect: false, color: "
+       "'#0000FF'}",
+       true},
+      {"CanvasImage: {color: '#0000FF'}", false},
+      {"CanvasImage: {hidesTheWorld: true, sprite: UI/Sprites/Round, color: '#0000FF'}", false},
+      {"CanvasImage: {hidesTheWorld: true, color: '#0000FFF0'}", false},
+      {"CanvasGroup: {alpha: 0.95}, CanvasImage: {hidesTheWorld: true, color: '#0000FF'}", false},
+      {"CanvasRect: {anchor: FillLeft, size: [1000, 0]}, CanvasImage: {hidesTheWorld: true, color: "
+       "'#0000FF'}",
+       false},
+      {"rotation: [0, 0, 1], CanvasImage: {hidesTheWorld: true, color: '#0000FF'}", false},
+      {"CanvasImage: {hidesTheWorld: true, color: '#0000FF', fillAmount: 0.99}", false},
   };
   Picture("MeshRenderer: {model: {box: 2}, materials: [{finish: glow, color: '#FF0000'}]}");
   for (const auto& test : cases) {
