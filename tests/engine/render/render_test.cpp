@@ -124,12 +124,12 @@ TEST_F(RenderTest, AShadowIsCastByTheCoarseMeshInItsRenderersBlend) {
 }
 
 TEST_F(RenderTest, WhatAnOccluderHidesIsLeftOutWhileItsMeshShows) {
-  // Mirrored, and seen from the side it faces all the same.
+  // On the wall's mesh, mirrored, and seen from the side it faces all the same.
   SceneObject& wall = Spawn(R"(
 position: [0, 0, -2]
 scale: [-1, 1, 1]
 MeshRenderer: {model: {box: [4, 8, 0.2], material: glow}, tint: '#00FF00'}
-Occluder: {size: [4, 8], center: [0, 0, -0.1], facing: -1})");
+children: [{name: Front, Occluder: {size: [4, 8], center: [0, 0, -0.1], facing: -1}}])");
   Box("color: '#FF0000'", {0, 0, 2});
   EXPECT_THAT(Seen({0, 0, 0}), Shows(kGreen));
   EXPECT_EQ(Render::LastStats().triangles, 12);
