@@ -34,9 +34,9 @@ void Choices::Rewind() { _next = 0; }
 
 int Tessellation::Sides(float radius, float degrees) const {
   // An even count makes a shape reach its full width on both sides.
-  const float given = std::max(std::round(static_cast<float>(sides) * sidesScale),
-                               static_cast<float>(std::min(sides, kFewestRoundSides)));
-  const float circleSides = sides > 0 ? given : 2 * std::round(CircleSides(*this, radius) / 2);
+  const float circleSides = sides > 0 ? std::max(std::round(static_cast<float>(sides) * sidesScale),
+                                                 static_cast<float>(std::min(sides, kFewestRoundSides)))
+                                      : 2 * std::round(CircleSides(*this, radius) / 2);
   return choices.Decide(Share(circleSides, degrees));
 }
 

@@ -47,7 +47,7 @@ void MeshPass::DrawOpaque(std::span<const MeshDraw> draws) {
   using Key = std::tuple<bool, std::size_t, bool, float>;
   std::vector<std::pair<Key, const MeshDraw*>> sorted;
   for (const MeshDraw& draw : draws) {
-    if (draw.IsTransparent() || !_view.Sees(draw.bounds) || _occlusion.Hides(draw.bounds)) continue;
+    if (draw.IsTransparent() || !_view.Sees(draw.bounds) || Hides(draw.bounds)) continue;
     const Shader* shader = draw.material->GetShader().Get();
     const bool isTextured = draw.material->Standard().mainTexture != nullptr;
     sorted.push_back(
@@ -127,7 +127,7 @@ void MeshPass::DrawRuns(const MeshDraw& draw) {
   _runs.clear();
   for (const Mesh::Run& run : MeshOf(draw).RunsOf(draw.section)) {
     const Bounds bounds = run.bounds.Transformed(draw.matrix);
-    if (_view.Sees(bounds) && !_occlusion.Hides(bounds)) _runs.emplace_back(FarthestDepth(bounds), &run);
+    if (_view.Sees(bounds) && !Hides(bounds)) _runs.emplace_back(FarthestDepth(bounds), &run);
   }
   if (!draw.IsTransparent()) std::ranges::sort(_runs);
 

@@ -33,6 +33,8 @@ class MeshPass {
         _shadows(shadows),
         _occlusion(std::move(occlusion)) {}
 
+  /// Whether its occlusion hides the box, which then need not be drawn.
+  bool Hides(const Bounds& box) const { return _occlusion.Hides(box); }
   /// Draws those of them that are opaque, in the order that is fastest.
   void DrawOpaque(std::span<const MeshDraw> draws);
   /// An error in its shader is reported, and the rest of the picture goes on.

@@ -22,17 +22,16 @@ struct Transparent {
   FlatDrawable* flat;
 };
 
-void DrawTransparent(const DrawList& list, const View& view, MeshPass& pass, Painter& painter,
-                     const Occlusion& occlusion = {}) {
+void DrawTransparent(const DrawList& list, const View& view, MeshPass& pass, Painter& painter) {
   std::vector<Transparent> things;
   for (const MeshDraw& draw : list.meshes) {
-    if (!draw.IsTransparent() || !view.Sees(draw.bounds) || occlusion.Hides(draw.bounds)) continue;
+    if (!draw.IsTransparent() || !view.Sees(draw.bounds) || pass.Hides(draw.bounds)) continue;
     things.push_back({draw.material->Order(), view.DepthOf(draw.bounds.Center()), &draw, nullptr});
   }
   for (FlatDrawable* flat : list.flats) {
     Guarded(flat->Life(), [&] {
       const Bounds bounds = flat->WorldBounds();
-      if (view.Sees(bounds) && !occlusion.Hides(bounds)) {
+      if (view.Sees(bounds) && !pass.Hides(bounds)) {
         things.push_back({flat->Order(), view.DepthOf(bounds.Center()), nullptr, flat});
       }
     });
@@ -81,11 +80,10 @@ void WorldPass::Draw(const DrawList& list, const View& view, Color background, I
   _scene.Prepare(resolution);
   _scene.Whole().Bind();
   Clear(background.WithAlpha(1));
-  const Occlusion occlusion(view, list.occluders);
-  MeshPass pass(view, lighting, shadows, occlusion);
+  MeshPass pass(view, lighting, shadows, Occlusion(view, list.occluders));
   pass.DrawOpaque(list.meshes);
   Painter painter(view, _scene.Whole(), Painter::Space::World);
-  DrawTransparent(list, view, pass, painter, occlusion);
+  DrawTransparent(list, view, pass, painter);
   DebugDraw::Paint(painter);
   painter.Flush();
 
