@@ -20,6 +20,7 @@ struct MeshDraw {
   bool castsShadow;
 
   bool IsTransparent() const { return tint.a < 1 || material->IsTransparent(); }
+  bool IsScenery() const { return owner < 0; }
   /// Names this section of this component from frame to frame.
   std::uint64_t Key() const {
     return static_cast<std::uint64_t>(owner) << 16 | static_cast<unsigned>(section);

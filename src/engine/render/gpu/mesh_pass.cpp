@@ -42,16 +42,14 @@ float MeshPass::FarthestDepth(const Bounds& box) const {
 }
 
 void MeshPass::DrawOpaque(std::span<const MeshDraw> draws) {
-  // Changing program is dear. Within one, near things go first and hide the pixels of walls and floors; the
-  // program that those mostly use goes last.
-  using Key = std::tuple<bool, std::size_t, bool, float>;
+  // The merged scenery goes first. It is few triangles to work out here and most of the picture's pixels, which
+  // a software renderer's pixel threads then shade while this thread works out the vertices of the rest. After
+  // it, near things go before far ones, so that what they hide is not shaded.
+  using Key = std::pair<bool, float>;
   std::vector<std::pair<Key, const MeshDraw*>> sorted;
   for (const MeshDraw& draw : draws) {
     if (draw.IsTransparent() || !_view.Sees(draw.bounds) || Hides(draw.bounds)) continue;
-    const Shader* shader = draw.material->GetShader().Get();
-    const bool isTextured = draw.material->Standard().mainTexture != nullptr;
-    sorted.push_back(
-        {{IsLitPerVertex(draw), shader ? shader->hash : 0, !isTextured, FarthestDepth(draw.bounds)}, &draw});
+    sorted.push_back({{!draw.IsScenery(), FarthestDepth(draw.bounds)}, &draw});
   }
   std::ranges::sort(sorted);
   for (const auto& [key, draw] : sorted) Draw(*draw);
