@@ -42,9 +42,9 @@ float MeshPass::FarthestDepth(const Bounds& box) const {
 }
 
 void MeshPass::DrawOpaque(std::span<const MeshDraw> draws) {
-  // The merged scenery goes first. It is few triangles to work out here and most of the picture's pixels, which
-  // a software renderer's pixel threads then shade while this thread works out the vertices of the rest. After
-  // it, near things go before far ones, so that what they hide is not shaded.
+  // The merged scenery goes first. It is few triangles to work out here and most of the picture's pixels,
+  // which a software renderer's pixel threads then shade while this thread works out the vertices of the
+  // rest. After it, near things go before far ones, so that what they hide is not shaded.
   using Key = std::pair<bool, float>;
   std::vector<std::pair<Key, const MeshDraw*>> sorted;
   for (const MeshDraw& draw : draws) {
