@@ -23,8 +23,8 @@ class MeshPass {
   /// Coarse meshes have half the sides to each circle, and are made when first drawn.
   enum class Detail { Fine, Coarse };
 
-  MeshPass(const View& view, Output output, Detail detail = Detail::Fine)
-      : _view(view), _output(output), _detail(detail) {}
+  MeshPass(const View& view, Output output, Detail detail = Detail::Fine, Occlusion occlusion = {})
+      : _view(view), _output(output), _detail(detail), _occlusion(std::move(occlusion)) {}
   /// Leaves out what `occlusion` hides.
   MeshPass(const View& view, const Lighting& lighting, const ShadowLookup& shadows, Occlusion occlusion = {})
       : _view(view),

@@ -42,11 +42,12 @@ ShadowMap::ShadowMap()
     : _isSupported(SDL_GL_ExtensionSupported("GL_EXT_color_buffer_float") &&
                    SDL_GL_ExtensionSupported("GL_OES_texture_float_linear")) {}
 
-ShadowLookup ShadowMap::Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection) {
+ShadowLookup ShadowMap::Update(std::span<const MeshDraw> draws, const View& view, const Occlusion& occlusion,
+                               Vec3 lightDirection) {
   if (!_isSupported) return {};
 
   const Change change = Track(draws);
-  const bool regionChanged = _region.Update(draws, view, lightDirection, change == Change::Scene);
+  const bool regionChanged = _region.Update(draws, view, occlusion, lightDirection, change == Change::Scene);
   if (_region.IsEmpty()) return {};
 
   for (Target* target : {&_kept, &_depth, &_halfBlurred, &_moments}) target->Prepare(kMapSize);

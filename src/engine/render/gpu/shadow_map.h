@@ -13,7 +13,8 @@ class ShadowMap {
  public:
   ShadowMap();
 
-  ShadowLookup Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection);
+  ShadowLookup Update(std::span<const MeshDraw> draws, const View& view, const Occlusion& occlusion,
+                      Vec3 lightDirection);
 
  private:
   struct Caster {

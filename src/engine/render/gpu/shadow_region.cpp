@@ -25,15 +25,15 @@ Bounds Widened(const Bounds& box, float share) {
 
 }  // namespace
 
-bool ShadowRegion::Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection,
-                          bool sceneChanged) {
+bool ShadowRegion::Update(std::span<const MeshDraw> draws, const View& view, const Occlusion& occlusion,
+                          Vec3 lightDirection, bool sceneChanged) {
   const Quat rotation = LookRotation(lightDirection);
   const bool lightTurned = std::exchange(_rotation, rotation) != rotation;
   const bool isAtRest = std::exchange(_lastView, view.ViewProjection()) == view.ViewProjection();
   const bool viewMoved = _probedView != view.ViewProjection() && (isAtRest || HasDrifted(view));
   if (!sceneChanged && !lightTurned && !viewMoved && !IsEmpty()) return false;
 
-  Probe(draws, view);
+  Probe(draws, view, occlusion);
   Bounds seen;
   for (const Sample& sample : _samples) seen.Include(Inverse(rotation) * sample.world);
   if (seen.IsEmpty()) {
@@ -57,12 +57,13 @@ bool ShadowRegion::HasDrifted(const View& view) const {
   });
 }
 
-void ShadowRegion::Probe(std::span<const MeshDraw> draws, const View& view) {
+void ShadowRegion::Probe(std::span<const MeshDraw> draws, const View& view, const Occlusion& occlusion) {
   _probedView = view.ViewProjection();
   _probe.Prepare(kProbeSize);
   _probe.Whole().Bind();
   Clear(kClear);
-  MeshPass(view, MeshPass::Output::Positions).DrawOpaque(draws);
+  // A picture this small needs no fine meshes, and what the occlusion hides would not be in it anyway.
+  MeshPass(view, MeshPass::Output::Positions, MeshPass::Detail::Coarse, occlusion).DrawOpaque(draws);
 
   std::vector<Vec4> pixels(kProbeSize.x * kProbeSize.y);
   glReadPixels(0, 0, kProbeSize.x, kProbeSize.y, GL_RGBA, GL_FLOAT, pixels.data());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gpu/occlusion.h"
 #include "engine/render/gpu/target.h"
 
 namespace gc::gpu {
@@ -12,8 +13,9 @@ namespace gc::gpu {
 class ShadowRegion {
  public:
   /// Says whether the region has changed. It looks again only when the view or the light has moved enough, or
-  /// when `sceneChanged`.
-  bool Update(std::span<const MeshDraw> draws, const View& view, Vec3 lightDirection, bool sceneChanged);
+  /// when `sceneChanged`. What `occlusion` hides is not looked at.
+  bool Update(std::span<const MeshDraw> draws, const View& view, const Occlusion& occlusion,
+              Vec3 lightDirection, bool sceneChanged);
 
   bool IsEmpty() const { return _box.IsEmpty(); }
   /// From the light's space to the world's.
@@ -23,7 +25,7 @@ class ShadowRegion {
 
  private:
   bool HasDrifted(const View& view) const;
-  void Probe(std::span<const MeshDraw> draws, const View& view);
+  void Probe(std::span<const MeshDraw> draws, const View& view, const Occlusion& occlusion);
 
   struct Sample {
     Vec3 world;

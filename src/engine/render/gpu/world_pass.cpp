@@ -74,13 +74,15 @@ View ScreenView(float nearClip, float farClip) {
 void WorldPass::Draw(const DrawList& list, const View& view, Color background, IVec2 resolution,
                      Viewport output) {
   const Lighting lighting = Light::Current();
-  const ShadowLookup shadows =
-      lighting.shadowStrength > 0 ? _shadows.Update(list.meshes, view, lighting.direction) : ShadowLookup();
+  const Occlusion occlusion(view, list.occluders);
+  const ShadowLookup shadows = lighting.shadowStrength > 0
+                                   ? _shadows.Update(list.meshes, view, occlusion, lighting.direction)
+                                   : ShadowLookup();
 
   _scene.Prepare(resolution);
   _scene.Whole().Bind();
   Clear(background.WithAlpha(1));
-  MeshPass pass(view, lighting, shadows, Occlusion(view, list.occluders));
+  MeshPass pass(view, lighting, shadows, occlusion);
   pass.DrawOpaque(list.meshes);
   Painter painter(view, _scene.Whole(), Painter::Space::World);
   DrawTransparent(list, view, pass, painter);
