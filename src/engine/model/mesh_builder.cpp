@@ -66,7 +66,10 @@ Surface PlaceCopies(const Surface& original, const Part& part, const Form& form)
 /// Builds a recipe at rest, and then in each of its blend shapes.
 class Builder {
  public:
-  explicit Builder(float detail) : _detail(detail) {}
+  /// `slots` come first, in their order, whether or not the recipe uses them.
+  Builder(float detail, std::span<const std::string> slots) : _detail(detail) {
+    for (const std::string& slot : slots) SlotIndex(slot);
+  }
 
   /// The first call must be the one without a name.
   Surface Build(const Part& root, const std::optional<std::string>& morph = {}) {
@@ -98,6 +101,7 @@ class Builder {
   }
 
   Surface BuildPart(const Part& part, Surroundings surroundings) {
+    if (_detail < 1 && part.coarse) return BuildPart(*part.coarse, surroundings);
     for (const std::string& slot : part.slotOrder) SlotIndex(slot);
     for (const auto& [name, form] : part.morphs) _morphNames.insert(name);
     const Form& form = _morph && part.morphs.contains(*_morph) ? part.morphs.at(*_morph) : part.form;
@@ -150,9 +154,9 @@ void AddVertex(MeshData& mesh, const std::vector<Surface>& poses, uint32_t index
 
 }  // namespace
 
-MeshData BuildMesh(const Part& root, float detail) {
+MeshData BuildMesh(const Part& root, float detail, std::span<const std::string> slots) {
   MeshData mesh;
-  Builder builder(detail);
+  Builder builder(detail, slots);
   std::vector<Surface> poses;
   poses.push_back(builder.Build(root));
   for (const std::string& name : builder.MorphNames()) {

@@ -1,5 +1,9 @@
 #include "engine/model/model.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "engine/core/log.h"
 #include "engine/model/mesh_builder.h"
 
 namespace gc {
@@ -11,6 +15,12 @@ namespace {
 constexpr float kCoarseDetail = 0.5f;
 /// A coarse mesh with more of the triangles than this is not kept.
 constexpr float kMostOfTheTriangles = 0.75f;
+
+/// Whether `coarse` can stand in for `fine`, section for section and blend shape for blend shape.
+bool IsAlike(const MeshData& coarse, const MeshData& fine) {
+  return coarse.sections.size() == fine.sections.size() &&
+         std::ranges::equal(coarse.blendShapes, fine.blendShapes, {}, &BlendShape::name, &BlendShape::name);
+}
 
 }  // namespace
 
@@ -26,9 +36,14 @@ const MeshData& Model::Mesh() const {
 const MeshData& Model::CoarseMesh() const {
   if (_recipe.IsNull() || _isCoarseAsFine) return Mesh();
   if (!_coarseMesh) {
-    _coarseMesh = model::BuildMesh(model::ReadPart(_recipe), kCoarseDetail);
+    const MeshData& fine = Mesh();
+    std::vector<std::string> slots;
+    std::ranges::transform(fine.sections, std::back_inserter(slots), &MeshSection::slot);
+    _coarseMesh = model::BuildMesh(model::ReadPart(_recipe), kCoarseDetail, slots);
+    const bool isAlike = IsAlike(*_coarseMesh, fine);
+    if (!isAlike) Log::Warning("A coarse stand-in brings a slot or a blend shape of its own; it is not used");
     // Not worth the memory.
-    if (_coarseMesh->indices.size() > Mesh().indices.size() * kMostOfTheTriangles) {
+    if (!isAlike || _coarseMesh->indices.size() > fine.indices.size() * kMostOfTheTriangles) {
       _coarseMesh.reset();
       _isCoarseAsFine = true;
       return Mesh();

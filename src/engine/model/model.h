@@ -22,9 +22,9 @@ class Model {
   /// Built on first use, so that a model which only others include costs nothing. The bounds hold the blend
   /// shapes too.
   const MeshData& Mesh() const;
-  /// The same with half as many sides to each circle, for where the picture is blurred anyway: the shadows.
-  /// It has the same slots and blend shapes. The mesh itself where that would save little, and for a mesh
-  /// made in code.
+  /// The same with half as many sides to each circle and each part's `coarse` stand-in in its place, for
+  /// where the picture is blurred anyway: the shadows. It has the same slots and blend shapes. The mesh
+  /// itself where that would save little, and for a mesh made in code.
   const MeshData& CoarseMesh() const;
   /// Nothing for a mesh made in code.
   const Node& Recipe() const { return _recipe; }

@@ -216,6 +216,10 @@ void ReadFields(const Node& node, const Palette& outerPalette, Part& part) {
   part.twoSided = fields.Get("twoSided", false);
   part.paint = ReadPaint(fields, palette);
   part.slotOrder = fields.Get("slots", part.slotOrder);
+  if (const Node* coarse = fields.Find("coarse")) {
+    if (coarse->IsScalar() && ReadAs<bool>(*coarse)) coarse->Fail("expected false or a part");
+    part.coarse = std::make_shared<const Part>(coarse->IsScalar() ? Part() : ReadPart(*coarse, palette));
+  }
 
   part.copies = ReadPattern(fields);
   if (const Node* variation = fields.Find("vary")) Vary(part.copies, ReadVariation(*variation));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ struct Part {
   bool faceted = false;
   bool insideOut = false;
   bool twoSided = false;
+  /// What stands for it in a coarse build; with no shape or parts, it is left out there.
+  std::shared_ptr<const Part> coarse;
 };
 
 /// Colours by name, which hold over those of the project and of the parts within.

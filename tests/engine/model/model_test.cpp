@@ -150,6 +150,27 @@ TEST_F(ModelTest, TheCoarseMeshHalvesTheSidesOfCirclesAndKeepsWhatMakesAShape) {
   EXPECT_NEAR(coarse.bounds.max.y, model.Mesh().bounds.max.y, 1e-4f);
 }
 
+TEST_F(ModelTest, ACoarseStandInTakesThePlaceOfItsPartOnlyInTheCoarseMesh) {
+  const auto triangles = [](const MeshData& mesh) { return mesh.indices.size() / 3; };
+  const Model model(Node::ParseYaml(R"(
+parts:
+  - {sphere: 1, material: green, coarse: false}
+  - {sphere: 1, at: [3, 0, 0], coarse: {box: 0.5, at: [3, 0, 0]}}
+  - {box: 1, at: [6, 0, 0]}
+)",
+                                    "Test.model.yaml"));
+  EXPECT_GT(triangles(model.Mesh()), 100);
+  EXPECT_EQ(triangles(model.CoarseMesh()), 24);
+  // The slot that the coarse mesh no longer uses is still there, so that sections match.
+  EXPECT_THAT(model.CoarseMesh().sections,
+              ElementsAre(Field(&MeshSection::slot, "green"), Field(&MeshSection::slot, "")));
+  EXPECT_NEAR(model.CoarseMesh().bounds.min.x, 2.75f, 1e-4f);
+
+  // A stand-in that needs a section of its own cannot stand in.
+  const Model apart(Node::ParseYaml("{sphere: 1, coarse: {box: 1, material: glass}}", "Test.model.yaml"));
+  EXPECT_EQ(&apart.CoarseMesh(), &apart.Mesh());
+}
+
 TEST_F(ModelTest, PaintIsInheritedAndTheOutermostPaletteHolds) {
   WriteContent("Test/Arm.model.yaml", R"(
 palette: {skin: "#111111"}
@@ -222,6 +243,8 @@ TEST_F(ModelTest, FaultsNameLineAndField) {
       {"{box: 1, palette: {skin: leaf}, color: skin+x}", "color"},
       {"{lathe: [[1, 0], [1, 1]], morph: {A: {lathe: [[1, 0], [2, 1], [1, 2]]}}}", "as many points"},
       {"{model: Test/Missing}", "Test/Missing"},
+      {"{box: 1, coarse: true}", "coarse"},
+      {"{box: 1, coarse: {box: 1, colour: leaf}}", "colour"},
   };
   for (const auto& [part, word] : faults) {
     const auto build = [yaml = fmt::format("- {{box: 1}}\n- {}", part)] { Build(yaml); };
