@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/core/log.h"
+#include "engine/core/error.h"
 #include "engine/model/mesh_builder.h"
 
 namespace gc {
@@ -20,6 +20,15 @@ constexpr float kMostOfTheTriangles = 0.75f;
 bool IsAlike(const MeshData& coarse, const MeshData& fine) {
   return coarse.sections.size() == fine.sections.size() &&
          std::ranges::equal(coarse.blendShapes, fine.blendShapes, {}, &BlendShape::name, &BlendShape::name);
+}
+
+/// A fault of the recipe that only building it finds, and that costs only speed.
+void ReportUnlike(const Node& recipe) {
+  try {
+    recipe.Fail("a coarse stand-in brings a slot or a blend shape of its own, so it is not used");
+  } catch (const ContentError& error) {
+    Errors::Report(error);
+  }
 }
 
 }  // namespace
@@ -41,7 +50,7 @@ const MeshData& Model::CoarseMesh() const {
     std::ranges::transform(fine.sections, std::back_inserter(slots), &MeshSection::slot);
     _coarseMesh = model::BuildMesh(model::ReadPart(_recipe), kCoarseDetail, slots);
     const bool isAlike = IsAlike(*_coarseMesh, fine);
-    if (!isAlike) Log::Warning("A coarse stand-in brings a slot or a blend shape of its own; it is not used");
+    if (!isAlike) ReportUnlike(_recipe);
     // Not worth the memory.
     if (!isAlike || _coarseMesh->indices.size() > fine.indices.size() * kMostOfTheTriangles) {
       _coarseMesh.reset();

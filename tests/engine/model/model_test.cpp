@@ -166,9 +166,10 @@ parts:
               ElementsAre(Field(&MeshSection::slot, "green"), Field(&MeshSection::slot, "")));
   EXPECT_NEAR(model.CoarseMesh().bounds.min.x, 2.75f, 1e-4f);
 
-  // A stand-in that needs a section of its own cannot stand in.
+  // A stand-in that needs a section of its own cannot stand in, and the fault is told.
   const Model apart(Node::ParseYaml("{sphere: 1, coarse: {box: 1, material: glass}}", "Test.model.yaml"));
   EXPECT_EQ(&apart.CoarseMesh(), &apart.Mesh());
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Test.model.yaml:1")));
 }
 
 TEST_F(ModelTest, PaintIsInheritedAndTheOutermostPaletteHolds) {
