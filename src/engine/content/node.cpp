@@ -77,9 +77,9 @@ Node Node::KeyAsScalar() const {
   return node;
 }
 
-void Node::Throw(const std::string& message) const {
+ContentError Node::Error(const std::string& message) const {
   const std::string place = _file ? fmt::format("{}:{}: ", *_file, _line) : "";
-  throw ContentError(_key.empty() ? place + message : fmt::format("{}{}: {}", place, _key, message));
+  return ContentError(_key.empty() ? place + message : fmt::format("{}{}: {}", place, _key, message));
 }
 
 }  // namespace gc

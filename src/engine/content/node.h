@@ -60,13 +60,13 @@ class Node {
   /// Throws a `ContentError` that names this node's file, line and key.
   template <class... Args>
   [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) const {
-    Throw(fmt::format(format, std::forward<Args>(args)...));
+    throw Error(fmt::format(format, std::forward<Args>(args)...));
   }
+  /// The same error, for a fault that is reported rather than thrown.
+  ContentError Error(const std::string& message) const;
 
  private:
   friend class YamlReader;
-
-  [[noreturn]] void Throw(const std::string& message) const;
 
   Kind _kind = Kind::Null;
   bool _isLiteral = false;

@@ -22,15 +22,6 @@ bool IsAlike(const MeshData& coarse, const MeshData& fine) {
          std::ranges::equal(coarse.blendShapes, fine.blendShapes, {}, &BlendShape::name, &BlendShape::name);
 }
 
-/// A fault of the recipe that only building it finds, and that costs only speed.
-void ReportUnlike(const Node& recipe) {
-  try {
-    recipe.Fail("a coarse stand-in brings a slot or a blend shape of its own, so it is not used");
-  } catch (const ContentError& error) {
-    Errors::Report(error);
-  }
-}
-
 }  // namespace
 
 std::shared_ptr<Model> Model::FromNode(const Node& node) { return std::make_shared<Model>(node); }
@@ -50,7 +41,11 @@ const MeshData& Model::CoarseMesh() const {
     std::ranges::transform(fine.sections, std::back_inserter(slots), &MeshSection::slot);
     _coarseMesh = model::BuildMesh(model::ReadPart(_recipe), kCoarseDetail, slots);
     const bool isAlike = IsAlike(*_coarseMesh, fine);
-    if (!isAlike) ReportUnlike(_recipe);
+    // A fault of the recipe that only building it finds, and that costs only speed.
+    if (!isAlike) {
+      Errors::Report(
+          _recipe.Error("a coarse stand-in brings a slot or a blend shape of its own, so it is not used"));
+    }
     // Not worth the memory.
     if (!isAlike || _coarseMesh->indices.size() > fine.indices.size() * kMostOfTheTriangles) {
       _coarseMesh.reset();
