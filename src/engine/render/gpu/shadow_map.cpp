@@ -124,7 +124,8 @@ void ShadowMap::DrawKept(std::span<const MeshDraw> draws, const View& light) {
   _picturesSinceKept = 0;
   Viewport{_kept.Whole().framebuffer, _used}.Bind();
   Clear(kClear);
-  MeshPass pass(light, MeshPass::Output::Depth);
+  // The map is blurred, so coarse meshes cast the same shadows, and this is drawn whenever the view moves.
+  MeshPass pass(light, MeshPass::Output::Depth, MeshPass::Detail::Coarse);
   for (const MeshDraw& draw : draws) {
     if (!Casts(draw)) continue;
     Caster& caster = _casters[draw.Key()];
