@@ -11,7 +11,6 @@ namespace {
 /// Rasters are made at two sizes for each doubling, so that a growing sprite needs few.
 constexpr float kStepsPerDoubling = 2;
 constexpr float kFewestPixels = 16;
-constexpr float kMostPixels = 2048;
 
 /// The numbers in an attribute of a start tag; none when it has no such attribute.
 std::vector<float> Numbers(const std::string& tag, const std::string& attribute) {
@@ -83,6 +82,11 @@ void Sprite::ReadSvgRoot() {
     if (border.size() != 1 && border.size() != 4) Fail("data-border is one number or four");
     _border = border.size() == 1 ? Vec4(border[0]) : Vec4(border[0], border[1], border[2], border[3]);
   }
+  if (const std::vector<float> most = Numbers(tag, "data-most"); !most.empty()) {
+    if (most.size() != 1 || !(most[0] >= kFewestPixels))
+      Fail("data-most is one number of at least {}", kFewestPixels);
+    _mostPixels = std::min(most[0], kMostPixels);
+  }
   if (const std::vector<float> pivot = Numbers(tag, "data-pivot"); !pivot.empty()) {
     if (pivot.size() != 2) Fail("data-pivot is two numbers");
     _pivot = {pivot[0], pivot[1]};
@@ -94,7 +98,7 @@ const Texture& Sprite::TextureFor(Vec2 pixels) const {
 
   const float longest = std::max(_size.x, _size.y);
   const float wanted = std::max(std::abs(pixels.x) / _size.x, std::abs(pixels.y) / _size.y) * longest;
-  const float scale = (wanted > kFewestPixels ? std::min(wanted, kMostPixels) : kFewestPixels) / longest;
+  const float scale = (wanted > kFewestPixels ? std::min(wanted, _mostPixels) : kFewestPixels) / longest;
   constexpr float kTolerance = 0.1f;
   const int step = static_cast<int>(std::ceil(std::log2(scale) * kStepsPerDoubling - kTolerance));
 

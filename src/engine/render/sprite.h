@@ -12,8 +12,9 @@ namespace gc {
 /// A picture for the canvas or a `SpriteRenderer`: an SVG, rasterised for the size at which it is shown, or a
 /// PNG.
 ///
-/// An SVG's root element may say `data-border="left bottom right top"` (or one number for all) and
-/// `data-pivot="x y"`.
+/// An SVG's root element may say `data-border="left bottom right top"` (or one number for all),
+/// `data-pivot="x y"` and `data-most="pixels"`: the longest side of any raster, for a picture without edges,
+/// such as a gradient, which is as smooth stretched and much quicker to draw.
 class Sprite {
  public:
   static constexpr std::string_view kSuffixes[] = {".svg", ".png"};
@@ -33,12 +34,16 @@ class Sprite {
   bool IsOpaque() const;
 
  private:
+  /// Along the longer side of a raster.
+  static constexpr float kMostPixels = 2048;
+
   void ReadSvgRoot();
 
   std::string _svg;  ///< Empty for a PNG.
   Vec2 _size;
   Vec4 _border;
   Vec2 _pivot{0.5f};
+  float _mostPixels = kMostPixels;
   mutable std::map<int, std::shared_ptr<Texture>> _textures;  ///< By step of scale; 0 is the file's own size.
   mutable std::optional<bool> _isOpaque;
 };

@@ -308,6 +308,14 @@ TEST_F(RenderTest, ASpriteIsRasterisedForTheSizeShown) {
 
   WriteContent("Sizeless.svg", "<svg></svg>");
   EXPECT_THAT([] { Asset<Sprite>::Load("Sizeless"); }, FailsWith("viewBox"));
+
+  // A smooth picture is rasterised no larger than it says, and stretched.
+  WriteContent("Glow.svg",
+               R"(<svg viewBox="0 0 8 16" data-most="32"><rect width="8" height="16" fill="#FFF"/></svg>)");
+  EXPECT_EQ(Asset<Sprite>::Load("Glow")->TextureFor(Vec2(540, 1080)).Height(), 32);
+  EXPECT_EQ(Asset<Sprite>::Load("Glow")->TextureFor(Vec2(4, 8)).Height(), 16);
+  WriteContent("Fuzzy.svg", R"(<svg viewBox="0 0 8 8" data-most="4"></svg>)");
+  EXPECT_THAT([] { Asset<Sprite>::Load("Fuzzy"); }, FailsWith("data-most"));
 }
 
 }  // namespace
