@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include <chrono>
 #include <cstdlib>
 
 namespace gc {
@@ -102,12 +103,33 @@ const Texture& Sprite::TextureFor(Vec2 pixels) const {
   constexpr float kTolerance = 0.1f;
   const int step = static_cast<int>(std::ceil(std::log2(scale) * kStepsPerDoubling - kTolerance));
 
-  std::shared_ptr<Texture>& texture = _textures[step];
-  if (!texture) {
-    const int width = RoundToInt(_size.x * std::exp2(static_cast<float>(step) / kStepsPerDoubling));
-    texture = std::make_shared<Raster>(_svg, std::max(width, 1));
+  if (const auto drawn = _textures.find(step); drawn != _textures.end()) return *drawn->second;
+  if (_textures.empty()) return *(_textures[step] = std::make_shared<Raster>(_svg, WidthAt(step)));
+  return Drawing(step);
+}
+
+int Sprite::WidthAt(int step) const {
+  return std::max(RoundToInt(_size.x * std::exp2(static_cast<float>(step) / kStepsPerDoubling)), 1);
+}
+
+const Texture& Sprite::Drawing(int step) const {
+  const auto [drawing, isNew] = _drawing.try_emplace(step);
+  if (isNew) {
+    drawing->second = std::async(std::launch::async, [svg = std::string_view(_svg), width = WidthAt(step)] {
+      return std::shared_ptr<Texture>(std::make_shared<Raster>(svg, width));
+    });
   }
-  return *texture;
+  if (drawing->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    std::future<std::shared_ptr<Texture>> done = std::move(drawing->second);
+    _drawing.erase(drawing);
+    return *(_textures[step] = done.get());  // What it threw comes out here, and leaves no size behind.
+  }
+
+  // The nearest size drawn stands in, the larger of two as near.
+  const auto nearest = std::ranges::min_element(_textures, {}, [step](const auto& entry) {
+    return std::pair(std::abs(entry.first - step), -entry.first);
+  });
+  return *nearest->second;
 }
 
 bool Sprite::IsOpaque() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +39,10 @@ class Sprite {
   static constexpr float kMostPixels = 2048;
 
   void ReadSvgRoot();
+  int WidthAt(int step) const;
+  /// A new size of a sprite that is drawn already is rasterised on a thread of its own, or a growing effect
+  /// would hold up its frames; until it is ready, the nearest size drawn stands in.
+  const Texture& Drawing(int step) const;
 
   std::string _svg;  ///< Empty for a PNG.
   Vec2 _size;
@@ -45,6 +50,8 @@ class Sprite {
   Vec2 _pivot{0.5f};
   float _mostPixels = kMostPixels;
   mutable std::map<int, std::shared_ptr<Texture>> _textures;  ///< By step of scale; 0 is the file's own size.
+  /// Sizes being rasterised. Declared after `_svg`, which they read, so that they are waited for first.
+  mutable std::map<int, std::future<std::shared_ptr<Texture>>> _drawing;
   mutable std::optional<bool> _isOpaque;
 };
 

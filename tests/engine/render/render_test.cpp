@@ -1,5 +1,7 @@
 #include "engine/render/render.h"
 
+#include <thread>
+
 #include "engine/core/screen.h"
 #include "engine/liquid/liquid_volume.h"
 #include "engine/render/camera.h"
@@ -309,11 +311,17 @@ TEST_F(RenderTest, ASpriteIsRasterisedForTheSizeShown) {
   WriteContent("Sizeless.svg", "<svg></svg>");
   EXPECT_THAT([] { Asset<Sprite>::Load("Sizeless"); }, FailsWith("viewBox"));
 
-  // A smooth picture is rasterised no larger than it says, and stretched.
+  // A smooth picture is rasterised no larger than it says, and stretched. A new size is rasterised on a
+  // thread of its own, and until it is ready the nearest size drawn stands in.
   WriteContent("Glow.svg",
                R"(<svg viewBox="0 0 8 16" data-most="32"><rect width="8" height="16" fill="#FFF"/></svg>)");
-  EXPECT_EQ(Asset<Sprite>::Load("Glow")->TextureFor(Vec2(540, 1080)).Height(), 32);
-  EXPECT_EQ(Asset<Sprite>::Load("Glow")->TextureFor(Vec2(4, 8)).Height(), 16);
+  const auto glow = Asset<Sprite>::Load("Glow");
+  EXPECT_EQ(glow->TextureFor(Vec2(540, 1080)).Height(), 32);
+  const auto small = [&] { return glow->TextureFor(Vec2(4, 8)).Height(); };
+  EXPECT_THAT(small(), testing::AnyOf(16, 32));
+  for (int tries = 0; small() != 16 && tries < 500; ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(small(), 16);
   WriteContent("Fuzzy.svg", R"(<svg viewBox="0 0 8 8" data-most="4"></svg>)");
   EXPECT_THAT([] { Asset<Sprite>::Load("Fuzzy"); }, FailsWith("data-most"));
 }
