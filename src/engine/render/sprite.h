@@ -29,7 +29,8 @@ class Sprite {
   /// From (0, 0) at the bottom left to (1, 1).
   Vec2 Pivot() const { return _pivot; }
 
-  /// A texture that is sharp when the whole sprite covers that many pixels. It lasts as long as the sprite.
+  /// A texture that is sharp when the whole sprite covers that many pixels, or the nearest size made while
+  /// that one is rasterised. It lasts as long as the sprite.
   const Texture& TextureFor(Vec2 pixels) const;
   /// Whether every pixel of it is opaque, so that nothing behind shows through wherever it is drawn.
   bool IsOpaque() const;
