@@ -1,7 +1,13 @@
 #include "engine/render/sprite.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/global.h"
 
 namespace gc {
 
@@ -46,7 +52,50 @@ class Raster : public Texture {
   int _width;
 };
 
+/// Rasterises further sizes of sprites on a thread of its own, one at a time: a few at once would hold their
+/// pixels at the same time, several copies of each.
+class RasterQueue {
+ public:
+  std::future<std::shared_ptr<Texture>> Add(std::string_view svg, int width) {
+    std::packaged_task<std::shared_ptr<Texture>()> task(
+        [svg, width] { return std::shared_ptr<Texture>(std::make_shared<Raster>(svg, width)); });
+    std::future<std::shared_ptr<Texture>> raster = task.get_future();
+    {
+      const std::scoped_lock lock(_mutex);
+      _tasks.push_back(std::move(task));
+    }
+    _added.notify_one();
+    return raster;
+  }
+
+ private:
+  void Run(const std::stop_token& stop) {
+    for (;;) {
+      std::packaged_task<std::shared_ptr<Texture>()> task;
+      {
+        std::unique_lock lock(_mutex);
+        if (!_added.wait(lock, stop, [this] { return !_tasks.empty(); })) return;
+        task = std::move(_tasks.front());
+        _tasks.pop_front();
+      }
+      task();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable_any _added;
+  std::deque<std::packaged_task<std::shared_ptr<Texture>()>> _tasks;
+  std::jthread _thread{[this](const std::stop_token& stop) { Run(stop); }};
+};
+
+Global<RasterQueue> rasters;
+
 }  // namespace
+
+Sprite::~Sprite() {
+  // A queued size reads the document.
+  for (const auto& [step, raster] : _drawing) raster.wait();
+}
 
 std::shared_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file) {
   auto sprite = std::make_shared<Sprite>();
@@ -114,11 +163,7 @@ int Sprite::WidthAt(int step) const {
 
 const Texture& Sprite::Drawing(int step) const {
   const auto [drawing, isNew] = _drawing.try_emplace(step);
-  if (isNew) {
-    drawing->second = std::async(std::launch::async, [svg = std::string_view(_svg), width = WidthAt(step)] {
-      return std::shared_ptr<Texture>(std::make_shared<Raster>(svg, width));
-    });
-  }
+  if (isNew) drawing->second = rasters->Add(_svg, WidthAt(step));
   if (drawing->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     std::future<std::shared_ptr<Texture>> done = std::move(drawing->second);
     _drawing.erase(drawing);

@@ -20,6 +20,10 @@ class Sprite {
  public:
   static constexpr std::string_view kSuffixes[] = {".svg", ".png"};
   static std::shared_ptr<Sprite> FromFile(const std::filesystem::path& file);
+  Sprite() = default;
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
+  ~Sprite();
 
   /// In the file's own units.
   Vec2 Size() const { return _size; }
@@ -51,7 +55,7 @@ class Sprite {
   Vec2 _pivot{0.5f};
   float _mostPixels = kMostPixels;
   mutable std::map<int, std::shared_ptr<Texture>> _textures;  ///< By step of scale; 0 is the file's own size.
-  /// Sizes being rasterised. Declared after `_svg`, which they read, so that they are waited for first.
+  /// Sizes being rasterised.
   mutable std::map<int, std::future<std::shared_ptr<Texture>>> _drawing;
   mutable std::optional<bool> _isOpaque;
 };
