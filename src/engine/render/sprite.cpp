@@ -57,8 +57,7 @@ class Raster : public Texture {
 class RasterQueue {
  public:
   std::future<std::shared_ptr<Texture>> Add(std::string_view svg, int width) {
-    std::packaged_task<std::shared_ptr<Texture>()> task(
-        [svg, width] { return std::shared_ptr<Texture>(std::make_shared<Raster>(svg, width)); });
+    Task task([svg, width] { return std::shared_ptr<Texture>(std::make_shared<Raster>(svg, width)); });
     std::future<std::shared_ptr<Texture>> raster = task.get_future();
     {
       const std::scoped_lock lock(_mutex);
@@ -69,9 +68,11 @@ class RasterQueue {
   }
 
  private:
+  using Task = std::packaged_task<std::shared_ptr<Texture>()>;
+
   void Run(const std::stop_token& stop) {
     for (;;) {
-      std::packaged_task<std::shared_ptr<Texture>()> task;
+      Task task;
       {
         std::unique_lock lock(_mutex);
         if (!_added.wait(lock, stop, [this] { return !_tasks.empty(); })) return;
@@ -84,7 +85,7 @@ class RasterQueue {
 
   std::mutex _mutex;
   std::condition_variable_any _added;
-  std::deque<std::packaged_task<std::shared_ptr<Texture>()>> _tasks;
+  std::deque<Task> _tasks;
   std::jthread _thread{[this](const std::stop_token& stop) { Run(stop); }};
 };
 
