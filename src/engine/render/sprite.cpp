@@ -94,7 +94,6 @@ Global<RasterQueue> rasters;
 }  // namespace
 
 Sprite::~Sprite() {
-  // A queued size reads the document.
   for (const auto& [step, raster] : _drawing) raster.wait();
 }
 

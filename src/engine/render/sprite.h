@@ -20,9 +20,7 @@ class Sprite {
  public:
   static constexpr std::string_view kSuffixes[] = {".svg", ".png"};
   static std::shared_ptr<Sprite> FromFile(const std::filesystem::path& file);
-  Sprite() = default;
-  Sprite(const Sprite&) = delete;
-  Sprite& operator=(const Sprite&) = delete;
+  /// Waits for the sizes still being rasterised, which read the document.
   ~Sprite();
 
   /// In the file's own units.
