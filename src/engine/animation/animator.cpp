@@ -41,10 +41,6 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
 
 const std::string& Animator::CurrentState(int layer) { return LayerAt(layer).State().name; }
 
-float Animator::NormalizedTime(int layer) { return LayerAt(layer).NormalizedTime(); }
-
-float Animator::LayerWeight(int layer) { return LayerAt(layer).Weight(); }
-
 void Animator::SetLayerWeight(int layer, float weight) { LayerAt(layer).SetWeight(weight); }
 
 Ref<HumanoidRig> Animator::Rig() const { return Get<HumanoidRig>(); }

@@ -28,10 +28,7 @@ class Animator : public Component {
   void Play(std::string_view state, int layer = 0, float normalizedTime = 0);
   /// The state entered last, also while it is still fading in.
   const std::string& CurrentState(int layer = 0);
-  /// Of the current state; it counts on past 1.
-  float NormalizedTime(int layer = 0);
 
-  float LayerWeight(int layer);
   void SetLayerWeight(int layer, float weight);
 
   float Speed() const { return _speed; }

@@ -20,7 +20,6 @@ class LayerPlayer {
   /// Counts on past 1. A still pose is always at 1.
   float NormalizedTime() const;
 
-  float Weight() const { return _weight; }
   void SetWeight(float weight) { _weight = Clamp01(weight); }
 
   /// Cuts to a state. The next `Advance` leaves it there, so that this very pose is drawn.

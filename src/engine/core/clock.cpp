@@ -44,7 +44,6 @@ UtcTime UtcNow() {
   return *simulatedLaunch + std::chrono::round<microseconds>(std::chrono::duration<double>(RealTime()));
 }
 
-bool InPhysicsStep() { return state->inPhysicsStep; }
 float PhysicsStepFraction() {
   return std::clamp(static_cast<float>(state->unstepped / kPhysicsStep), 0.0f, 1.0f);
 }

@@ -25,7 +25,6 @@ double RealTime();
 UtcTime UtcNow();
 std::int64_t FrameCount();
 
-bool InPhysicsStep();
 /// How far scaled time has run past the last physics step, in steps: [0, 1).
 float PhysicsStepFraction();
 

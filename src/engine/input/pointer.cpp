@@ -122,7 +122,6 @@ Global<PointerDevice> device;
 const PointerState& Pointer::State() { return device->seenByGame; }
 const PointerState& Pointer::Physical() { return device->physical; }
 
-bool Pointer::IsMultiTouchEnabled() { return device->isMultiTouchEnabled; }
 void Pointer::SetMultiTouchEnabled(bool enabled) { device->isMultiTouchEnabled = enabled; }
 
 void Pointer::Feed::Press(Vec2 position, FingerId finger) { device->Press(position, finger); }

@@ -39,7 +39,6 @@ inline bool WentUp() { return State().wentUp; }
 const PointerState& Physical();
 
 /// On, as it is at first, the next finger carries a press on when the first lifts. Off, it is ignored.
-bool IsMultiTouchEnabled();
 void SetMultiTouchEnabled(bool enabled);
 
 /// For the window, or a scripted finger. What is fed shows from the next frame on.

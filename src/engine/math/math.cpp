@@ -25,8 +25,6 @@ float Repeat(float value, float length) {
   return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2 * length) - length); }
-
 float DeltaAngle(float from, float to) {
   const float turn = Repeat(to - from, 360);
   return turn > 180 ? turn - 360 : turn;
@@ -55,7 +53,6 @@ float Angle(Vec3 a, Vec3 b) { return Degrees(std::atan2(Length(Cross(a, b)), Dot
 bool Approximately(float a, float b) {
   return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-30f);
 }
-bool Approximately(Vec2 a, Vec2 b) { return Distance(a, b) < kTiny; }
 bool Approximately(Vec3 a, Vec3 b) { return Distance(a, b) < kTiny; }
 bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 

@@ -34,8 +34,6 @@ constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
 
 /// Wraps `value` into [0, length).
 float Repeat(float value, float length);
-/// Runs from 0 to `length` and back as `value` grows.
-float PingPong(float value, float length);
 /// The shortest turn from one angle to another: (-180, 180].
 float DeltaAngle(float from, float to);
 /// Halves go to the even neighbour. Stops at the ends of the range of `int`; 0 for what is not a number.
@@ -74,7 +72,6 @@ float Angle(Vec3 a, Vec3 b);
 /// Equal but for rounding.
 bool Approximately(float a, float b);
 /// Within 1e-5 of each other.
-bool Approximately(Vec2 a, Vec2 b);
 bool Approximately(Vec3 a, Vec3 b);
 bool IsFinite(Vec3 v);
 

@@ -45,8 +45,6 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
   return ViewportToWorldPoint(point / Vec3(Screen::Size(), 1));
 }
 
-Vec2 Camera::ScreenToViewportPoint(Vec2 point) const { return point / Screen::Size(); }
-
 Ray Camera::ScreenPointToRay(Vec2 point) const {
   const Vec3 origin = ScreenToWorldPoint({point, _lens.nearClip});
   return {origin, Normalized(ScreenToWorldPoint({point, _lens.farClip}) - origin)};

@@ -38,7 +38,6 @@ class Camera : public Component {
   Vec3 ViewportToWorldPoint(Vec3 point) const { return GetView().FromViewport(point); }
   Vec3 WorldToScreenPoint(Vec3 point) const;
   Vec3 ScreenToWorldPoint(Vec3 point) const;
-  Vec2 ScreenToViewportPoint(Vec2 point) const;
   /// Starts on the near plane.
   Ray ScreenPointToRay(Vec2 point) const;
 

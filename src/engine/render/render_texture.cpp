@@ -5,11 +5,6 @@
 
 namespace gc {
 
-void RenderTexture::Clear(Color color) {
-  Prepared().Bind();
-  gpu::Clear(color);
-}
-
 void RenderTexture::Blit(const Texture& source) {
   const gpu::Viewport whole = Prepared();
   gpu::Device::Get().programs.UsePass("Copy");

@@ -14,7 +14,6 @@ class RenderTexture : public Texture {
  public:
   RenderTexture(int width, int height) : Texture(width, height) {}
 
-  void Clear(Color color = kClear);
   /// Replaces the picture with `source`, stretched to fit.
   void Blit(const Texture& source);
   /// Replaces the picture with what the material's shader gives; that defines `vec4 Pixel(vec2 uv)`.
