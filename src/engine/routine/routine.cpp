@@ -41,6 +41,10 @@ std::string Routine::Name() const {
     if (letter == '>') --depth;
   }
   plain.erase(0, plain.rfind(' ') + 1);
+  // A routine kept out of sight in a file goes by the namespace around it.
+  constexpr std::string_view kHidden = "{anonymous}::";
+  for (std::size_t at = plain.find(kHidden); at != std::string::npos; at = plain.find(kHidden))
+    plain.erase(at, kHidden.size());
 
   const std::size_t function = plain.rfind("::");
   if (function == std::string::npos) return plain;

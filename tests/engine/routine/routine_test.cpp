@@ -3,6 +3,14 @@
 #include "support/engine_test.h"
 
 namespace gc {
+namespace Desk {
+namespace {
+
+Routine Tidy() { co_return; }
+
+}  // namespace
+}  // namespace Desk
+
 namespace {
 
 using testing::ElementsAre;
@@ -106,6 +114,7 @@ TEST_F(RoutineTest, AnErrorEndsTheRoutineAndNamesItsOwner) {
 
 TEST_F(RoutineTest, ARoutineKnowsItsClassAndFunction) {
   EXPECT_EQ(_worker->Count(&_steps).Name(), "Worker.Count");
+  EXPECT_EQ(Desk::Tidy().Name(), "Desk.Tidy");
 }
 
 }  // namespace
