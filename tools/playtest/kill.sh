@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Kills the game at random moments while the scripted player plays on one saved game, and checks after each
 # kill that the save holds every level that was reported won, and that the next launch plays on from there.
-# Not part of the tests.
+# Not part of the tests. Reads the save with jq.
 #
 #   tools/playtest/kill.sh [KILLS] [DATA_DIR]
 #

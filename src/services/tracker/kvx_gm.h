@@ -33,7 +33,7 @@ enum class InitializationStatus {
 
 /// Which tracker to speak to, and as whom. It is set from the configuration before the first scene loads.
 struct Account {
-  std::string trackerUrl;  ///< An https address that ends in "/tracker".
+  std::string trackerUrl;  ///< An https address with no slash at the end; each request's path follows it.
   int gameId = 0;          ///< 0 for no tracker: nothing is ever sent.
   std::string secretKey;
 };

@@ -12,8 +12,8 @@ namespace gc {
 /// Measures the frame rate.
 class KvxGmFpsSampler : public Tracked {
  public:
-  /// Takes `sampleRate` samples a second, and calls back with their average, outliers left out. While one
-  /// measurement runs another is refused.
+  /// Takes `sampleRate` samples a second, and calls back with their average, outliers left out. A call while
+  /// one measurement runs is refused, but the running one starts counting its samples again.
   void TakeSample(int sampleCount, int sampleRate, Action<float> callback);
 
   /// Of the whole population. `selector` gives a value's number.
