@@ -81,7 +81,6 @@ void Application::Tick(double realSeconds) {
   scene.RunLateUpdateHooks();
   RunPhase(FramePhase::Cameras);
   RunPhase(FramePhase::Effects);
-  RunPhase(FramePhase::Layout);
 
   RunPhase(FramePhase::BeforeDrawing);
   RunPhase(FramePhase::Drawing);

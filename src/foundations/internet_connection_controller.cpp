@@ -48,8 +48,7 @@ void ReportPing(std::optional<int> time, const Action<bool>& callback) {
 
   kLog.Error(fmt::format("Rateus Timeout. ping.time:{}", *time));
   callback(false);
-  if (CoroutineController::IsCoroutineRunning(kSkipTimerKey))
-    CoroutineController::StopCoroutine(kSkipTimerKey);
+  CoroutineController::StopIfRunning(kSkipTimerKey);
 }
 
 Routine PingRoutine(Action<bool> callback) {

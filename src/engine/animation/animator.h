@@ -32,7 +32,7 @@ class Animator : public Component {
   void SetLayerWeight(int layer, float weight);
 
   float Speed() const { return _speed; }
-  /// Not below 0.
+  /// Below 0 counts as 0.
   void SetSpeed(float speed) { _speed = speed; }
 
   /// The rig on the same object; empty unless the figure is humanoid.

@@ -44,8 +44,6 @@ class CanvasRect : public Component {
   void SetSize(Vec2 size);
   /// In the object's own space.
   Rect Area() const;
-  /// The middle of the rectangle in the world; on the screen's canvas, its pixel.
-  Vec3 WorldCenter() const { return Object().TransformPoint({Area().Center(), 0}); }
 
   /// Has every rectangle on and below `root` catch up with its anchor now instead of late in the frame.
   static void FollowAnchors(const SceneObject& root);

@@ -15,8 +15,7 @@ enum class FramePhase {
   Tweens,
   Animation,
   Cameras,        ///< After the late hooks.
-  Effects,        ///< Particles and liquids.
-  Layout,         ///< Canvases place their elements.
+  Effects,        ///< Particles.
   BeforeDrawing,  ///< What is changed here only for show is put back in `AfterDrawing`.
   Drawing,
   AfterDrawing,

@@ -21,7 +21,7 @@ class Choices {
 /// How finely one shape is divided.
 struct Tessellation {
   Choices& choices;
-  float detail = 1;  ///< Multiplies every count.
+  float detail = 1;  ///< Multiplies every count that follows from size.
   float scale = 1;   ///< By how much the shape will be enlarged.
   int sides = 0;     ///< Sides of the shape's main circle; 0 leaves them to its size.
   /// Multiplies `sides`, which then stay at least eight, so that a square or a hexagon keeps its shape.

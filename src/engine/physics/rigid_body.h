@@ -57,7 +57,7 @@ class RigidBody : public Component {
   bool _isKinematic = false;
   bool _useGravity = true;
   float _mass = 1;                 ///< Kilograms.
-  float _drag = 0;                 ///< The share of its speed that it loses, per second.
+  float _drag = 0;                 ///< How fast its speed dies away: it keeps e^-drag of it each second.
   float _angularDrag = 1;          ///< The same for its spin.
   float _bounciness = 0;           ///< 0 to 1.
   float _maxAngularVelocity = 25;  ///< Radians a second.

@@ -38,8 +38,6 @@ class GlContext {
 
   /// Whether the processor does the drawing, for want of a graphics card.
   bool IsSoftware() const { return _isSoftware; }
-  /// The `SDL_GLContext`.
-  void* Native() const { return _native; }
   gpu::Device& Device();
 
  private:

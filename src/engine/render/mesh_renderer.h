@@ -45,7 +45,7 @@ class MeshRenderer : public Drawable {
   float BlendShapeWeight(int index) const;
   void SetBlendShapeWeight(int index, float weight);
 
-  /// Round the model at rest.
+  /// Round the model in all its blend shapes, whatever their weights.
   Bounds WorldBounds() const;
 
   void AddTo(DrawList& list) override;

@@ -18,15 +18,16 @@ class Wait;
 
 /// Steps that take time, written as a coroutine. Calling it runs nothing; `Component::StartRoutine` does.
 ///
-///     Routine ToolBehaviour::ActivationRoutine() {
+///     Routine Lamp::Flicker() {
 ///       co_await Seconds(0.15f);
-///       while (brain->IsBlending()) co_await NextFrame();
-///       ActivateTool();
+///       while (IsDimming()) co_await NextFrame();
+///       SwitchOn();
 ///     }
 ///
-/// A routine that is a method of a `Tracked` object belongs to it and takes no step once it is gone. Take
-/// parameters by value. For GCC 12's sake: no coroutine lambdas, no `co_await` inside a condition, and inside
-/// a `co_await` expression no lambda or braced temporary, but a named local.
+/// A routine belongs to the `Tracked` object that it is a method of, or that is its first parameter, and
+/// takes no step once that is gone. Take parameters by value. For GCC 12's sake: no coroutine lambdas, no
+/// `co_await` inside a condition, and inside a `co_await` expression no lambda or braced temporary, but a
+/// named local.
 class Routine {
  public:
   class promise_type;

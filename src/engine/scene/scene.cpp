@@ -49,14 +49,6 @@ void Scene::Load(std::string_view path) {
 
 const SceneObject& Scene::Top() { return SceneGraph::Instance().Top(); }
 
-std::vector<Ref<SceneObject>> Scene::FindTagged(std::string_view tag) {
-  std::vector<Ref<SceneObject>> found;
-  Walk(Top(), [&](SceneObject& object) {
-    if (object.IsActive() && object.Tag() == tag) found.emplace_back(object);
-  });
-  return found;
-}
-
 int Scene::ObjectCount() {
   int count = 0;
   Walk(Top(), [&](const SceneObject&) { ++count; });

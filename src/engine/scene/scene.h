@@ -36,9 +36,6 @@ std::vector<Ref<T>> FindAll(Search search = Search::Active) {
 /// The nearest object of that name, active or not; see `SceneObject::Find`.
 inline Ref<SceneObject> FindObject(std::string_view path) { return Top().Find(path); }
 
-/// The active objects with a tag.
-std::vector<Ref<SceneObject>> FindTagged(std::string_view tag);
-
 int ObjectCount();
 
 }  // namespace gc::Scene

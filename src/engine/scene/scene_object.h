@@ -26,8 +26,8 @@ enum class Search { Active, IncludeInactive };
 
 /// A named thing in the scene. It owns its components and its children.
 ///
-/// Searches go depth first, start with the object itself, and never find what is doomed. `T` may be a base
-/// class or an interface.
+/// Searches for components go depth first and start with the object itself; `Find` goes level by level below
+/// it. None finds what is doomed. `T` may be a base class or an interface.
 class SceneObject final : public Transform {
  public:
   /// For the engine. Game code makes objects with `Scene::Create` and `Instantiate`.

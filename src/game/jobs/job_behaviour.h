@@ -30,7 +30,8 @@ class JobBehaviour : public Component {
   void SetIsActive(bool isActive) { _isActive = isActive; }
   bool IsCompleted() const { return _completed; }
 
-  /// One of `JobTypes`.
+  /// Content's name for the kind of job; a tool of the same `jobType` binds to it. `JobTypes` names the usual
+  /// ones.
   const std::string& JobType() const { return _jobType; }
   /// Where the job's tool rests.
   Ref<SceneObject> DefaultPoint() const { return _defaultPoint; }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-/// The keys by which content binds a tool to its job.
+/// The usual names of the kinds of job, by which content binds a tool to its job.
 namespace gc::JobTypes {
 
 constexpr std::string_view TakeOrder = "TakeOrder";

@@ -20,8 +20,9 @@ class CameraBrain;
 /// neither picks it up nor works the job.
 class ToolBehaviour : public Component {
  public:
+  static constexpr Vec2 kUsualFingerOffset{0, 200};
   /// Pixels by which a tool shows above the finger.
-  static inline Global<Vec2> FingerOffset{[] { return Vec2(0, 200); }};
+  static inline Global<Vec2> FingerOffset{[] { return kUsualFingerOffset; }};
 
   Event<ToolBehaviour&> Started;
 

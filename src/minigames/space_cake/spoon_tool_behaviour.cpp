@@ -1,11 +1,6 @@
 #include "minigames/space_cake/spoon_tool_behaviour.h"
 
 namespace gc {
-namespace {
-
-constexpr Vec2 kUsualFingerOffset{0, 200};
-
-}  // namespace
 
 GC_COMPONENT(SpoonToolBehaviour);
 

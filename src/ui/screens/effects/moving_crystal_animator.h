@@ -16,7 +16,7 @@ class MovingCrystalAnimator : public Component {
   void SetTargetPosition(const Transform& target) { _targetPosition->SetPosition(target.Position()); }
   /// Runs one flight, in scaled time, and goes on with it while the object is inactive.
   void Move(Action<> onFirstCrystalCollected, Action<> onLastCrystalCollected);
-  /// Seconds that a coin takes from the burst to the counter.
+  /// Seconds of a coin's flight to the counter, after its hover at the burst.
   float GetDuration() const;
 
  private:

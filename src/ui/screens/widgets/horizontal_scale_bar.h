@@ -6,10 +6,11 @@
 namespace gc {
 namespace Assets::Game::Scripts::Views::Elements {
 
-/// Shows the weight on the scale against the weight that was ordered, which is at the bar's middle.
+/// Shows the weight poured from the jar against the weight that was ordered, which is at the bar's middle.
 class HorizontalScaleBar : public Component {
  public:
-  /// The weighing job raises this with the required and the current weight. A bar listens while it is shown.
+  /// The weighing job raises this with the required weight and the weight poured so far. A bar listens while
+  /// it is shown.
   static inline StaticEvent<float, float> UpdateProgress;
 
   static void ToggleScaleBar(bool isActive) { _activate.Raise(isActive); }
