@@ -18,8 +18,8 @@ class AILocker {
 
     std::string Key;
   };
-  /// For each behaviour type listed, the seconds of the lock after which it may take over. While any is listed,
-  /// the lock holds back only those: the others take over by priority at once.
+  /// For each behaviour type listed, the seconds of the lock after which it may take over. While any is
+  /// listed, the lock holds back only those: the others take over by priority at once.
   using LockExceptionDictionary = SerializableDictionary<StateKey, float>;
 
   void Describe(Fields& fields);
