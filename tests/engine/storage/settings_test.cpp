@@ -103,6 +103,7 @@ TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
 }
 
 TEST_F(SettingsTest, AKillDuringAFlushLeavesAWholeFile) {
+  bool hasFiller = false;
   for (int round = 0; round < 10; ++round) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
@@ -118,7 +119,10 @@ TEST_F(SettingsTest, AKillDuringAFlushLeavesAWholeFile) {
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
     const SettingsStore survivor(DataFolder());
+    hasFiller = survivor.Find("filler") != nullptr;
   }
+  // Some flush got through, so that the later kills came while a whole file stood to be replaced.
+  EXPECT_TRUE(hasFiller);
   EXPECT_FALSE(exists(DataFolder() / "settings.json.damaged-1"));
 }
 

@@ -46,8 +46,13 @@ TEST_F(IncinerationTest, EveryThrowBurnsAndOnlyBrokenThingsCount) {
 
 TEST_F(IncinerationTest, WhatIsLeftAloneVanishesAtTheEndOfTheBelt) {
   Play(14);
+  const Ref<BurnableItemBehaviour> first = ItemAt(0.5f);
+  ASSERT_TRUE(first);
   Run(60);
-  EXPECT_LE(Level()->Object().Find("SpawnPoint")->ChildCount(), 6);
+  EXPECT_FALSE(first);
+  const int onTheBelt = Level()->Object().Find("SpawnPoint")->ChildCount();
+  EXPECT_GT(onTheBelt, 0);
+  EXPECT_LE(onTheBelt, 6);
   EXPECT_EQ(Score(), "0/10");
 }
 

@@ -133,6 +133,7 @@ TEST_F(RollAJointTest, ForACakeThePiecesAreFrozenBeforeTheJobCompletes) {
   Grind();
   EXPECT_FALSE(job->IsCompleted());
   ASSERT_TRUE(RunUntil([&] { return job->IsCompleted(); }, 0.6));
+  ASSERT_FALSE(job->GrindedPieces.empty());
   for (const auto& piece : job->GrindedPieces) EXPECT_TRUE(piece->Rigidbody()->IsKinematic());
 }
 
@@ -151,6 +152,7 @@ TEST_F(RollAJointTest, TheEarliestTapPoursOnceAndThePaperCatchesNearlyAll) {
   Await<PutTheTipJobBehaviour>();
   Run(0.2);
   const int kept = Find("Filling").ChildCount();
+  ASSERT_FALSE(grinding->GrindedPieces.empty());
   EXPECT_GE(kept, std::ssize(grinding->GrindedPieces) * 9 / 10);
   EXPECT_EQ(std::ranges::count_if(grinding->GrindedPieces, [](const auto& piece) { return bool(piece); }),
             kept);

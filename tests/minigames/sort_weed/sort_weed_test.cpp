@@ -25,11 +25,12 @@ class SortWeedTest : public GameTest {
     finger.Tap(lid);
     ASSERT_TRUE(RunUntil([] { return bool(CurrentJob<SortContainerJobBehaviour>()); }));
     Run(2);
+    ASSERT_GT(HalfTheBuds(), 0);
   }
 
   static SceneObject& The(std::string_view name) { return *Level()->Object().Find(name); }
-  static auto Held() { return std::ssize(The("Pipe").GetAllInChildren<Bud>()); }
-  static auto HalfTheBuds() { return std::ssize(Level()->Object().GetAllInChildren<Bud>()) / 2; }
+  static std::ptrdiff_t Held() { return std::ssize(The("Pipe").GetAllInChildren<Bud>()); }
+  static std::ptrdiff_t HalfTheBuds() { return std::ssize(Level()->Object().GetAllInChildren<Bud>()) / 2; }
 
   static std::vector<Ref<Bud>> Buds(ItemSelectionType type) {
     auto buds = Level()->Object().GetAllInChildren<Bud>();

@@ -116,10 +116,12 @@ TEST_F(SpaceCakeTest, TheMixChangesOnlyUnderTheSpoon) {
   Run(1);
   EXPECT_NEAR(job->Progress(), 0.5f, 0.03f);
   EXPECT_EQ(ColorOf("Mix"), halfway);
+  // The spoon works right under the finger, and other tools go back to showing above it.
+  EXPECT_EQ(*ToolBehaviour::FingerOffset, Vec2());
 
   finger.Hold(kSpot, 1.6);
   EXPECT_TRUE(job->IsCompleted());
-  EXPECT_EQ(*ToolBehaviour::FingerOffset, Vec2(0, 200));
+  EXPECT_EQ(*ToolBehaviour::FingerOffset, ToolBehaviour::kUsualFingerOffset);
 }
 
 TEST_F(SpaceCakeTest, EachCapTakesOneTapAndOthersAreIgnored) {

@@ -57,7 +57,8 @@ TEST_F(InitializationTest, AnInstallationKeepsItsDeviceIdAndGrowsOlder) {
 TEST_F(InitializationTest, ASilentServerCostsFiveSecondsAndIsAskedUntilItAccepts) {
   std::vector<KvxGm::InitializationStatus> statuses;
   KvxGm::StatusChanged.Add(this, [&](auto status) { statuses.push_back(status); });
-  KvxGm::DoAfterInitialized({this, [&] { EXPECT_EQ(KvxGm::Status(), RetryingToSolveConnectionProblems); }});
+  std::optional<KvxGm::InitializationStatus> statusWhenAccepted;
+  KvxGm::DoAfterInitialized({this, [&] { statusWhenAccepted = KvxGm::Status(); }});
   tracker.replies["/initialize"].reset();
   OpenGate();
   EXPECT_NEAR(Clock::RealTime(), 5.1, 0.1);
@@ -70,6 +71,7 @@ TEST_F(InitializationTest, ASilentServerCostsFiveSecondsAndIsAskedUntilItAccepts
   EXPECT_NEAR(tracker.requests[2].time, 35, 0.3);
   EXPECT_THAT(statuses, ElementsAre(Initializing, Failed, Initializing, RetryingToSolveConnectionProblems,
                                     Failed, Initializing, RetryingToSolveConnectionProblems, Initialized));
+  EXPECT_EQ(statusWhenAccepted, RetryingToSolveConnectionProblems);
 }
 
 TEST_F(InitializationTest, TheGateOpensWhateverTheReply) {
