@@ -18,8 +18,12 @@ Global<int> errorCount;
 std::string TypeName(const std::type_info& type) {
   const std::unique_ptr<char, void (*)(void*)> demangled(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-  std::string name = demangled ? demangled.get() : type.name();
-  for (const std::string_view noise : {"gc::", "(anonymous namespace)::"}) {
+  return PlainCodeName(demangled ? demangled.get() : type.name());
+}
+
+std::string PlainCodeName(std::string name) {
+  // The demangler and the compiler's function names spell a file's hidden namespace apart.
+  for (const std::string_view noise : {"gc::", "(anonymous namespace)::", "{anonymous}::"}) {
     for (auto at = name.find(noise); at != std::string::npos; at = name.find(noise))
       name.erase(at, noise.size());
   }

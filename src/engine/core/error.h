@@ -23,6 +23,8 @@ template <class... Args>
 
 /// A type's name as the source spells it, without `gc::`.
 std::string TypeName(const std::type_info& type);
+/// A name that the compiler spelt, without `gc::` and the hidden namespaces of files.
+std::string PlainCodeName(std::string name);
 
 namespace Errors {
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/error.h"
+
 namespace gc {
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -42,9 +44,7 @@ std::string Routine::Name() const {
   }
   plain.erase(0, plain.rfind(' ') + 1);
   // A routine kept out of sight in a file goes by the namespace around it.
-  constexpr std::string_view kHidden = "{anonymous}::";
-  for (std::size_t at = plain.find(kHidden); at != std::string::npos; at = plain.find(kHidden))
-    plain.erase(at, kHidden.size());
+  plain = PlainCodeName(std::move(plain));
 
   const std::size_t function = plain.rfind("::");
   if (function == std::string::npos) return plain;
