@@ -6,9 +6,8 @@
 
 namespace gc {
 
-/// Motion that content asks for and no code has to know of: a bobbing arrow, a turning fan, a pop when it is
-/// switched on (see docs/effects.md). It plays when it is switched on, and puts the
-/// object back when it is switched off.
+/// Motion that content asks for and no code has to know of: a bobbing arrow, a turning fan, a pop (see
+/// docs/effects.md). It plays when it is switched on, and puts the object back when it is switched off.
 class TweenPlayer : public Component {
  public:
   void Describe(Fields& fields) override;
