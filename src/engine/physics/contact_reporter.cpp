@@ -13,48 +13,17 @@ struct Party {
   Ref<RigidBody> body;
 
   bool IsThere() const { return collider && collider->IsActiveAndEnabled() && !collider->IsDoomed(); }
-};
-
-struct Notice {
-  Change change;
-  Party a;
-  Party b;
+  /// Its body's object, where that is not the collider's own.
+  const SceneObject* BodyObject() const {
+    return body && &body->Object() != &collider->Object() ? &body->Object() : nullptr;
+  }
 };
 
 template <class Listener, class Call>
-void CallListeners(const Party& party, const Call& call) {
-  if (!party.collider) return;
-
-  std::vector<Ref<Listener>> listeners = party.collider->Object().GetAll<Listener>();
-  if (party.body && &party.body->Object() != &party.collider->Object()) {
-    std::ranges::copy(party.body->Object().GetAll<Listener>(), std::back_inserter(listeners));
-  }
+void CallEach(std::span<const Ref<Listener>> listeners, const Call& call) {
   for (const Ref<Listener>& listener : listeners) {
     const auto* component = static_cast<const Component*>(listener.Life().Target());
     if (component && component->IsActiveAndEnabled()) Guarded(listener.Life(), [&] { call(*listener); });
-  }
-}
-
-template <class Listener>
-void TellBoth(const Notice& notice, void (Listener::*hook)(Collider&)) {
-  const auto tell = [&](const Party& party, const Party& other) {
-    CallListeners<Listener>(party, [&](Listener& listener) {
-      if (other.collider) (listener.*hook)(*other.collider);
-    });
-  };
-  tell(notice.a, notice.b);
-  tell(notice.b, notice.a);
-}
-
-void Deliver(const Notice& notice) {
-  if (!notice.a.IsThere() || !notice.b.IsThere()) return;
-
-  switch (notice.change) {
-    case Change::TriggerEnter: return TellBoth(notice, &TriggerListener::OnTriggerEnter);
-    case Change::TriggerStay: return TellBoth(notice, &TriggerListener::OnTriggerStay);
-    case Change::TriggerExit: return TellBoth(notice, &TriggerListener::OnTriggerExit);
-    case Change::CollisionEnter: return TellBoth(notice, &CollisionListener::OnCollisionEnter);
-    case Change::CollisionExit: return TellBoth(notice, &CollisionListener::OnCollisionExit);
   }
 }
 
@@ -78,6 +47,12 @@ void SortUnique(std::vector<ColliderPair>& pairs) {
 
 }  // namespace
 
+struct ContactReporter::Notice {
+  Change change;
+  Party a;
+  Party b;
+};
+
 void ContactReporter::Report(std::span<PlacedCollider* const> colliders, std::vector<ColliderPair> touches) {
   std::vector<ColliderPair> overlaps = FindOverlaps(colliders);
   for (PlacedCollider* collider : colliders) collider->ForgetChanges();
@@ -98,12 +73,63 @@ void ContactReporter::Report(std::span<PlacedCollider* const> colliders, std::ve
   _overlaps = std::move(overlaps);
   _touches = std::move(touches);
 
+  ++_step;
   for (const Notice& notice : notices) Deliver(notice);
+  std::erase_if(_listeners, [this](const auto& entry) { return entry.second.step != _step; });
 }
 
 void ContactReporter::ReportPress(Collider& collider) {
-  CallListeners<ColliderPressListener>({collider, collider.Body()},
-                                       [](ColliderPressListener& listener) { listener.OnColliderPressed(); });
+  const Party party{collider, collider.Body()};
+  std::vector<Ref<ColliderPressListener>> listeners = collider.Object().GetAll<ColliderPressListener>();
+  if (const SceneObject* body = party.BodyObject()) {
+    std::ranges::copy(body->GetAll<ColliderPressListener>(), std::back_inserter(listeners));
+  }
+  CallEach<ColliderPressListener>(listeners,
+                                  [](ColliderPressListener& listener) { listener.OnColliderPressed(); });
+}
+
+template <class Listener>
+void ContactReporter::TellBoth(const Notice& notice, std::vector<Ref<Listener>> Listeners::*kind,
+                               void (Listener::*hook)(Collider&)) {
+  const auto tell = [&](const Party& party, const Party& other) {
+    if (!party.collider) return;  // The other side's listeners destroyed it.
+    // Both lists are found before any listener runs, and stay where they are until the next search.
+    const std::vector<Ref<Listener>>& own = ListenersOf(party.collider->Object()).*kind;
+    const SceneObject* bodyObject = party.BodyObject();
+    const std::vector<Ref<Listener>>* body = bodyObject ? &(ListenersOf(*bodyObject).*kind) : nullptr;
+    const auto call = [&](Listener& listener) {
+      if (other.collider) (listener.*hook)(*other.collider);
+    };
+    CallEach<Listener>(own, call);
+    if (body) CallEach<Listener>(*body, call);
+  };
+  tell(notice.a, notice.b);
+  tell(notice.b, notice.a);
+}
+
+void ContactReporter::Deliver(const Notice& notice) {
+  if (!notice.a.IsThere() || !notice.b.IsThere()) return;
+
+  switch (notice.change) {
+    case Change::TriggerEnter:
+      return TellBoth(notice, &Listeners::triggers, &TriggerListener::OnTriggerEnter);
+    case Change::TriggerStay: return TellBoth(notice, &Listeners::triggers, &TriggerListener::OnTriggerStay);
+    case Change::TriggerExit: return TellBoth(notice, &Listeners::triggers, &TriggerListener::OnTriggerExit);
+    case Change::CollisionEnter:
+      return TellBoth(notice, &Listeners::collisions, &CollisionListener::OnCollisionEnter);
+    case Change::CollisionExit:
+      return TellBoth(notice, &Listeners::collisions, &CollisionListener::OnCollisionExit);
+  }
+}
+
+const ContactReporter::Listeners& ContactReporter::ListenersOf(const SceneObject& object) {
+  Listeners& listeners = _listeners[object.InstanceId()];
+  if (listeners.step == 0 || listeners.componentsVersion != object.ComponentsVersion()) {
+    listeners = {object.ComponentsVersion(), _step, object.GetAll<TriggerListener>(),
+                 object.GetAll<CollisionListener>()};
+  }
+  listeners.step = _step;
+  return listeners;
 }
 
 std::vector<ColliderPair> ContactReporter::FindOverlaps(std::span<PlacedCollider* const> colliders) const {

@@ -40,7 +40,9 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Remove() {
-  if (!std::exchange(_isDoomed, true)) SceneGraph::Instance()._doomedComponents.emplace_back(this);
+  if (std::exchange(_isDoomed, true)) return;
+  SceneGraph::Instance()._doomedComponents.emplace_back(this);
+  ++_object->_componentsVersion;
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -97,6 +97,7 @@ void SceneGraph::DestroyNow(Component& component) {
   if (!component.Life().IsAlive()) return;  // A hook destroyed its object.
 
   component.EndLife();
+  ++component._object->_componentsVersion;
   auto& siblings = component._object->_components;
   const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
   _remains.push_back(std::move(*place));

@@ -123,6 +123,7 @@ bool SceneObject::Visit(Scope scope, Search search, const Visitor& visitor) cons
 
 Component& SceneObject::Attach(ComponentFactory factory) {
   Component& component = *_components.emplace_back(factory());
+  ++_componentsVersion;
   component._object = this;
   component._factory = factory;
   return component;

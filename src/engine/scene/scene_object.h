@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -106,6 +109,9 @@ class SceneObject final : public Transform {
   }
   /// Doomed ones too. Not to be walked while hooks run.
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  /// Changes whenever it gains a component or one is removed, so that what a search of its own components
+  /// found can be kept until then.
+  std::uint32_t ComponentsVersion() const { return _componentsVersion; }
 
   /// Dooms it with all below it: searches and frame hooks pass it over from now on, and it is destroyed at
   /// the end of the frame.
@@ -131,7 +137,7 @@ class SceneObject final : public Transform {
   template <class T>
   Ref<T> First(Scope scope, Search search) const {
     T* found = nullptr;
-    Visit(scope, search, [&](auto& component) { return (found = dynamic_cast<T*>(&component)) != nullptr; });
+    Visit(scope, search, [&](auto& component) { return (found = Cast<T>(component)) != nullptr; });
     return found;
   }
 
@@ -139,13 +145,26 @@ class SceneObject final : public Transform {
   std::vector<Ref<T>> All(Scope scope, Search search) const {
     std::vector<Ref<T>> found;
     Visit(scope, search, [&](auto& component) {
-      if (auto* match = dynamic_cast<T*>(&component)) found.emplace_back(match);
+      if (auto* match = Cast<T>(component)) found.emplace_back(match);
       return false;
     });
     return found;
   }
 
   bool Visit(Scope scope, Search search, const Visitor& visitor) const;
+
+  /// A `dynamic_cast` that fails is slow, and a search fails on most components, so each thread remembers
+  /// which types of component are not a `T`.
+  template <class T, class C>
+  static T* Cast(C& component) {
+    thread_local std::unordered_map<const std::type_info*, bool> isOne;
+    const auto [known, isNew] = isOne.try_emplace(&typeid(component), false);
+    if (!isNew && !known->second) return nullptr;
+    T* cast = dynamic_cast<T*>(&component);
+    known->second = cast != nullptr;
+    return cast;
+  }
+
   Component& Attach(ComponentFactory factory);
   static void Wake(Component& component);
   SceneObject& Adopt(std::unique_ptr<SceneObject> child, bool keepWorldPlacement = false);
@@ -159,6 +178,7 @@ class SceneObject final : public Transform {
   std::string _tag;
   Layer _layer;
   int _instanceId;
+  std::uint32_t _componentsVersion = 0;
   int _deactivations = 0;  ///< Routines note it, and end when it has changed.
   bool _isActiveSelf = true;
   bool _isActive = false;

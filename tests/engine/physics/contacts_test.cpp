@@ -82,6 +82,21 @@ TEST_F(ContactsTest, APieceEntersOnceThoughItChangesParentAndKindAndFallsAsleep)
   EXPECT_EQ(witness.stays, 50);
 }
 
+TEST_F(ContactsTest, AListenerAddedDuringAContactHearsItFromTheNextStep) {
+  SceneObject& zone = Spawn("BoxCollider: {size: 3, isTrigger: true}");
+  SceneObject& ball = Spawn("{RigidBody: {isKinematic: true}, children: [{name: Ball, SphereCollider: }]}");
+  const auto& early = zone.Add<Witness>();
+  Run(0.2);
+
+  const auto& onZone = zone.Add<Witness>();
+  const auto& onBody = ball.Add<Witness>();
+  Run(0.2);
+  EXPECT_THAT(early.heard, ElementsAre("enter Ball"));
+  EXPECT_NEAR(onZone.stays, 10, 1);
+  EXPECT_EQ(onBody.stays, onZone.stays);
+  EXPECT_EQ(early.stays - onZone.stays, onZone.stays - 1);
+}
+
 TEST_F(ContactsTest, ACollisionNamesTheColliderThatTouched) {
   const auto& witness = Spawn("{position: [0, -0.5, 0], BoxCollider: {size: [9, 1, 9]}}").Add<Witness>();
   Spawn(R"(
