@@ -54,6 +54,9 @@ Simulation::Simulation()
     : _configuration(SmallPools()),
       _broadphase(ToUnits(Vec3(-kWorldReach)), ToUnits(Vec3(kWorldReach)), kCapacity, nullptr, true) {
   gDeactivationTime = kRestBeforeSleep;
+  _boxSphere.m_swapped = true;
+  _dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &_sphereBox);
+  _dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &_boxSphere);
   _world.setGravity(ToUnits(Physics::kGravity));
   _world.setForceUpdateAllAabbs(false);
   Configure({});

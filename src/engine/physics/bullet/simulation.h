@@ -1,5 +1,6 @@
 #pragma once
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
@@ -51,6 +52,9 @@ class Simulation {
 
   btDefaultCollisionConfiguration _configuration;
   btCollisionDispatcher _dispatcher{&_configuration};
+  // Bullet meets a sphere with a box through its general test for convex shapes unless told otherwise.
+  btSphereBoxCollisionAlgorithm::CreateFunc _sphereBox;
+  btSphereBoxCollisionAlgorithm::CreateFunc _boxSphere;
   // The dynamic tree would do, but it orders its nodes by address, and with them the contacts.
   bt32BitAxisSweep3 _broadphase;
   btSequentialImpulseConstraintSolver _solver;
