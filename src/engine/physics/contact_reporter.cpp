@@ -133,15 +133,23 @@ const ContactReporter::Listeners& ContactReporter::ListenersOf(const SceneObject
 }
 
 std::vector<ColliderPair> ContactReporter::FindOverlaps(std::span<PlacedCollider* const> colliders) const {
-  std::vector<ColliderPair> overlaps;
-  for (const PlacedCollider* trigger : colliders) {
-    if (!trigger->Source().IsTrigger()) continue;
+  // Most pairs go no further than their boxes, which are read side by side.
+  std::vector<Bounds> boxes;
+  boxes.reserve(colliders.size());
+  for (const PlacedCollider* collider : colliders) boxes.push_back(collider->WorldBounds());
 
-    const LayerMask meets = LayerMask::CollidingWith(trigger->GetLayer());
-    for (const PlacedCollider* other : colliders) {
+  std::vector<ColliderPair> overlaps;
+  for (std::size_t t = 0; t < colliders.size(); ++t) {
+    const PlacedCollider& trigger = *colliders[t];
+    if (!trigger.Source().IsTrigger()) continue;
+
+    const LayerMask meets = LayerMask::CollidingWith(trigger.GetLayer());
+    for (std::size_t o = 0; o < colliders.size(); ++o) {
+      if (!boxes[t].Intersects(boxes[o])) continue;
+      const PlacedCollider& other = *colliders[o];
       // This also passes over pairs in which neither has a body.
-      if (trigger->Body() == other->Body() || !meets.Contains(other->GetLayer())) continue;
-      if (Overlap(*trigger, *other)) overlaps.emplace_back(trigger->Id(), other->Id());
+      if (trigger.Body() == other.Body() || !meets.Contains(other.GetLayer())) continue;
+      if (Overlap(trigger, other)) overlaps.emplace_back(trigger.Id(), other.Id());
     }
   }
   SortUnique(overlaps);
@@ -149,7 +157,6 @@ std::vector<ColliderPair> ContactReporter::FindOverlaps(std::span<PlacedCollider
 }
 
 bool ContactReporter::Overlap(const PlacedCollider& a, const PlacedCollider& b) const {
-  if (!a.WorldBounds().Intersects(b.WorldBounds())) return false;
   if (!a.HasChanged() && !b.HasChanged())
     return std::ranges::binary_search(_overlaps, ColliderPair(a.Id(), b.Id()));
   return a.GetShape()->Overlaps(a.Frame(), *b.GetShape(), b.Frame());

@@ -29,6 +29,7 @@ class ContactReporter {
   struct Notice;
 
   std::vector<ColliderPair> FindOverlaps(std::span<PlacedCollider* const> colliders) const;
+  /// Of two whose boxes meet.
   bool Overlap(const PlacedCollider& a, const PlacedCollider& b) const;
   void Deliver(const Notice& notice);
   template <class Listener>

@@ -173,9 +173,13 @@ void Solid::Place(const Pose& frame) {
 }
 
 void Solid::Reshape(std::shared_ptr<const Shape> shape, const Pose& frame) {
-  // The contacts, and what found them, belong to the old shape.
-  _simulation._world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
-      _body.getBroadphaseHandle(), &_simulation._dispatcher);
+  // What finds the contacts of a compound knows its parts, and each kind of shape has its own finder. A
+  // single shape of the same kind, such as a box that shrinks, keeps its contacts, and with them its rest.
+  const btCollisionShape& old = _settings.shape->Whole();
+  if (old.isCompound() || old.getShapeType() != shape->Whole().getShapeType()) {
+    _simulation._world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
+        _body.getBroadphaseHandle(), &_simulation._dispatcher);
+  }
   _simulation._world.ForgetPredictions();
   _settings.shape = std::move(shape);
   btCollisionShape& whole = _settings.shape->Whole();
