@@ -21,8 +21,8 @@ class ContactReporter {
  private:
   /// An object's listeners, which most steps ask for again, as its own search found them.
   struct Listeners {
-    std::uint32_t componentsVersion;
-    std::uint64_t step;  ///< When last asked for.
+    std::uint32_t componentsVersion = 0;
+    std::uint64_t step = 0;  ///< When last asked for; 0 for never.
     std::vector<Ref<TriggerListener>> triggers;
     std::vector<Ref<CollisionListener>> collisions;
   };
